@@ -1,0 +1,23 @@
+#include "runtime/ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+using namespace vok;
+
+TEST(MessageBox, RecorderTakesEveryBoxAndReleasesTheHook) {
+    {
+        MessageBoxRecorder recorder;
+        messagebox("인쇄오류", "인쇄할 자료가 없습니다.", MessageIcon::Exclamation);
+        messagebox("Database Error!", "disk I/O error");
+        ASSERT_EQ(recorder.records().size(), 2u);
+        EXPECT_EQ(recorder.records()[0].title, "인쇄오류");
+        EXPECT_EQ(recorder.records()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(recorder.records()[1].text, "disk I/O error");
+        EXPECT_EQ(recorder.records()[1].icon, MessageIcon::Information);
+    }
+    int seen = 0;
+    set_message_box_hook([&](const MessageRecord&) { ++seen; });
+    messagebox("t", "x");
+    set_message_box_hook(nullptr);
+    EXPECT_EQ(seen, 1);
+}
