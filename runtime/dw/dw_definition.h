@@ -38,10 +38,10 @@ struct ObjectDef {
     long textColor = 33554432;
     int backgroundMode = 1; // 1 transparent, 2 filled with backgroundColor
     long backgroundColor = 536870912;
-    int alignment = 0; // 0 left, 1 right, 2 centre
-    int border = 0;    // 0 none, 2 box
-    std::string text;  // Text: its text; Compute: its expression; Picture: its file name
-    int column = 0;    // Column: 1-based column number
+    int alignment = 0;  // 0 left, 1 right, 2 centre
+    int border = 0;     // 0 none, 2 box
+    std::string text;   // Text: its text; Compute: its expression; Picture: its file name
+    int column = 0;     // Column: 1-based column number
     std::string format; // Column and Compute: display format, e.g. "[general]"
     int tabOrder = 0;   // Column: 0 or 32766 means no tab stop
     bool visible = true;
