@@ -59,6 +59,15 @@ struct PrintSettings {
     std::string documentName;
 };
 
+// The screen the definition was laid out on: the system font's character cell (pixels) and the
+// dots per inch across and down.
+struct DesignMetrics {
+    int charWidth = 8;
+    int charHeight = 16;
+    int dpiX = 96;
+    int dpiY = 96;
+};
+
 struct BandDef {
     int height = 0;
     long color = 536870912;
@@ -74,6 +83,7 @@ struct Definition {
     long color = 1073741824;
     PrintSettings print;
     std::vector<ObjectDef> objects;
+    DesignMetrics design;
 };
 
 } // namespace vok::dw
