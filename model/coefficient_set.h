@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/cut_codes.h"
 #include "model/cut_equation.h"
-#include "model/cut_list.h"
 
 #include <array>
 
 namespace vok {
 
-// The 24 cut equations of one sex class, in cut_list order.
+// The 24 cut equations of one sex class, in cut_codes order.
 struct coefficient_set {
     std::array<cut_equation, kCutCount> equations;
 };

@@ -122,9 +122,9 @@ coefficient_set read_coefficient_table(std::string_view text) {
         for (std::size_t n = 0; n < count; ++n) {
             switch (columns[n].kind) {
             case column_kind::cut:
-                if (cells[n] != cut_list[rows])
-                    bad_table("rows follow the cut list, expected " + std::string(cut_list[rows]), line);
-                e.cut = cut_list[rows];
+                if (cells[n] != cut_codes[rows])
+                    bad_table("rows follow the cut list, expected " + std::string(cut_codes[rows]), line);
+                e.cut = cut_codes[rows];
                 break;
             case column_kind::intercept:
                 e.intercept = number(cells[n], line);

@@ -18,7 +18,7 @@ run_outcome run_model(const coefficient_set& set, const trait_set& traits, Resul
         }
         for (int level = 1; level <= int(kLevelCount); ++level) {
             const std::size_t column = result_column_index(cut, level);
-            if (!store.setitem(1, result_columns[column], figures[std::size_t(level - 1)]))
+            if (!store.setitem(1, result_column_names[column], figures[std::size_t(level - 1)]))
                 return {model_failure::store, column};
         }
     }

@@ -43,7 +43,7 @@ TEST(CoefficientTables, SetsHoldTheirStatedFacts) {
         std::vector<std::string_view> withoutTerms, negative;
         for (std::size_t c = 0; c < kCutCount; ++c) {
             const cut_equation& e = f.set.equations[c];
-            EXPECT_EQ(e.cut, cut_list[c]);
+            EXPECT_EQ(e.cut, cut_codes[c]);
             int used = 0;
             for (std::size_t t = 0; t < kTraitCount; ++t) {
                 if (const auto& term = e.trait_coef[t]) {
@@ -152,7 +152,7 @@ TEST(CoefficientTables, ReaderRefusesBrokenTables) {
     const auto table = [](std::string_view header, std::string_view firstRow) {
         std::string text = std::string(header) + "\n" + std::string(firstRow) + "\n";
         for (std::size_t c = 1; c < kCutCount; ++c)
-            text += "| " + std::string(cut_list[c]) + " | 1 | | 2 |\n";
+            text += "| " + std::string(cut_codes[c]) + " | 1 | | 2 |\n";
         return text;
     };
     const std::string_view header = "| cut | intercept | a | level_coef |";

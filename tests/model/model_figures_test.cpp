@@ -137,8 +137,8 @@ TEST(ModelFigures, WorkedExamplesOfSingleCuts) {
 TEST(ModelFigures, SteerWithFourTraitsFillsOnlyTheCutsThatUseNoOther) {
     const std::vector<std::string> figures = run_figures(steer(), steer_bcdi());
     for (std::size_t n = 0; n < kResultCount; ++n) {
-        const std::string_view cut = cut_list[n / kLevelCount];
-        EXPECT_EQ(figures[n].empty(), cut != "b1s1" && cut != "b9s2") << result_columns[n];
+        const std::string_view cut = cut_codes[n / kLevelCount];
+        EXPECT_EQ(figures[n].empty(), cut != "b1s1" && cut != "b9s2") << result_column_names[n];
     }
 }
 
@@ -258,10 +258,10 @@ TEST(ModelFigures, MissingTraitEmptiesTheCutsThatUseIt) {
         const std::vector<std::string> full = run_figures(c.set(), c.traits());
         const std::vector<std::string> missing = run_figures(c.set(), with(c.traits(), c.trait, nullptr));
         for (std::size_t n = 0; n < kResultCount; ++n) {
-            const std::string_view cut = cut_list[n / kLevelCount];
+            const std::string_view cut = cut_codes[n / kLevelCount];
             const bool emptied = std::find(c.emptied.begin(), c.emptied.end(), cut) != c.emptied.end();
-            ASSERT_FALSE(full[n].empty()) << result_columns[n];
-            EXPECT_EQ(missing[n], emptied ? "" : full[n]) << result_columns[n];
+            ASSERT_FALSE(full[n].empty()) << result_column_names[n];
+            EXPECT_EQ(missing[n], emptied ? "" : full[n]) << result_column_names[n];
         }
     }
     // the same for every trait of every set, wherever the trait stands in the equation
@@ -270,7 +270,7 @@ TEST(ModelFigures, MissingTraitEmptiesTheCutsThatUseIt) {
             const std::vector<std::string> missing = run_figures(*set, with(bull_example(), letter, nullptr));
             for (std::size_t n = 0; n < kResultCount; ++n)
                 EXPECT_EQ(missing[n].empty(), uses(set->equations[n / kLevelCount], letter))
-                    << result_columns[n] << " without " << letter;
+                    << result_column_names[n] << " without " << letter;
         }
     }
 }
@@ -304,7 +304,8 @@ TEST(ModelFigures, UnusedTraitsNeverChangeAFigure) {
                 run_figures(*set, with(bull_example(), letter, "1234.5"));
             for (std::size_t n = 0; n < kResultCount; ++n) {
                 if (!uses(set->equations[n / kLevelCount], letter)) {
-                    EXPECT_EQ(changed[n], base[n]) << result_columns[n] << " with " << letter << " changed";
+                    EXPECT_EQ(changed[n], base[n])
+                        << result_column_names[n] << " with " << letter << " changed";
                 }
             }
         }

@@ -8,14 +8,14 @@ using namespace vok;
 using namespace vok::test;
 
 TEST(ModelRun, ResultColumnsFollowTheCutList) {
-    EXPECT_EQ(result_columns[0], "b1s1_1");
-    EXPECT_EQ(result_columns[2], "b1s1_3");
-    EXPECT_EQ(result_columns[3], "b2s1_1");
-    EXPECT_EQ(result_columns[6], "b2s2_1");
-    EXPECT_EQ(result_columns[71], "b9s2_3");
+    EXPECT_EQ(result_column_names[0], "b1s1_1");
+    EXPECT_EQ(result_column_names[2], "b1s1_3");
+    EXPECT_EQ(result_column_names[3], "b2s1_1");
+    EXPECT_EQ(result_column_names[6], "b2s2_1");
+    EXPECT_EQ(result_column_names[71], "b9s2_3");
     for (std::size_t n = 0; n < kResultCount; ++n)
-        EXPECT_EQ(std::string(result_columns[n]),
-                  std::string(cut_list[n / 3]) + "_" + std::to_string(n % 3 + 1));
+        EXPECT_EQ(std::string(result_column_names[n]),
+                  std::string(cut_codes[n / 3]) + "_" + std::to_string(n % 3 + 1));
 }
 
 TEST(ModelRun, StoresThe72FiguresInOrderIntoRowOne) {
@@ -30,7 +30,7 @@ TEST(ModelRun, StoresThe72FiguresInOrderIntoRowOne) {
             for (std::size_t n = 0; n < kResultCount; ++n) {
                 const auto& call = store.calls()[n];
                 EXPECT_EQ(call.row, 1);
-                EXPECT_EQ(call.column, result_columns[n]);
+                EXPECT_EQ(call.column, result_column_names[n]);
                 const evaluation days = aging_days(set->equations[n / 3], given, int(n % 3) + 1);
                 EXPECT_TRUE(days.ok());
                 EXPECT_TRUE(call.value == days.value) << call.column;

@@ -84,7 +84,7 @@ inline std::vector<std::string> run_figures(const coefficient_set& set, const tr
 
 inline std::size_t cut_index(std::string_view cut) {
     for (std::size_t c = 0; c < kCutCount; ++c)
-        if (cut_list[c] == cut)
+        if (cut_codes[c] == cut)
             return c;
     ADD_FAILURE() << "no cut " << cut;
     return 0;
