@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cut_codes.h"
 #include "runtime/dw/dw_definition.h"
 
 #include <span>
@@ -9,8 +10,7 @@
 
 namespace vok {
 
-// One sub-primal cut: its code (b, primal number, s, sub-primal number) and its name. The order
-// of the list is the order of the result table's lines and of its columns.
+// One sub-primal cut of the result table, in the order of cut_codes: its code and its name.
 struct Cut {
     std::string_view code;
     std::string_view subPrimalName;
@@ -26,20 +26,14 @@ struct PrimalGroup {
     int lines = 0;
 };
 
-inline constexpr int kTendernessLevels = 3;
-
 std::span<const Cut> cut_list();
 std::span<const PrimalGroup> primal_groups();
 
-// "b1s1", 2 -> "b1s1_2": the result column of a cut for a tenderness level (1 .. 3).
-std::string result_column_name(std::string_view cut, int level);
-// 1-based column number of line (1 .. 24) and level: the levels run fastest.
-int result_column_number(int line, int level);
 // "b1s1" -> "b1s1_2_t": the text object that shows the cut's sub-primal name.
 std::string sub_primal_object_name(std::string_view cut);
 
-// The 72 columns of the result set, decimal with no places, shared by every definition that
-// holds the result row.
+// The 72 columns of the result set (result_column_names), decimal with no places, shared by every
+// definition that holds the result row.
 const std::vector<dw::ColumnDef>& result_columns();
 
 } // namespace vok

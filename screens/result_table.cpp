@@ -1,5 +1,7 @@
 #include "result_table.h"
 
+#include "model/result_column_names.h"
+#include "model/tenderness_level.h"
 #include "screens/cut_list.h"
 #include "screens/object_style.h"
 
@@ -12,7 +14,7 @@ enum Grid { Primal, SubPrimal, Level1 };
 
 struct HeaderCell {
     std::string_view name;
-    std::string_view text;
+    std::string_view text; // empty: the level's own header
     int gridColumn;
     int row; // 0 or 1: first or second header row
     int rows;
@@ -24,9 +26,9 @@ constexpr HeaderCell kHeaderCells[] = {
     {"t_1", "대분할",   Primal,     0, 2, false},
     {"t_2", "소분할",   SubPrimal,  0, 2, false},
     {"t_6", "숙성정도", Level1,     0, 1, true},
-    {"t_3", "보통",     Level1,     1, 1, false},
-    {"t_4", "연함",     Level1 + 1, 1, 1, false},
-    {"t_5", "매우연함", Level1 + 2, 1, 1, false},
+    {"t_3", "",         Level1,     1, 1, false},
+    {"t_4", "",         Level1 + 1, 1, 1, false},
+    {"t_5", "",         Level1 + 2, 1, 1, false},
 };
 
 const dw::FontDef kBoldFont{"맑은 고딕", -12, 700, 129, 1, 2};
@@ -57,8 +59,10 @@ std::vector<dw::ObjectDef> result_table_objects(const ResultTableGeometry& geome
         if (cell.spansLevels) {
             box.width = geometry.levelHeaderWidth;
         }
+        const std::string_view text =
+            cell.text.empty() ? tenderness_levels[cell.gridColumn - Level1].header : cell.text;
         objects.push_back(styled_object(dw::ObjectKind::Text, std::string(cell.name), box, kHeaderStyle,
-                                        std::string(cell.text)));
+                                        std::string(text)));
     }
     for (const PrimalGroup& group : primal_groups()) {
         objects.push_back(styled_object(dw::ObjectKind::Text, std::string(group.cellObject),
@@ -71,11 +75,12 @@ std::vector<dw::ObjectDef> result_table_objects(const ResultTableGeometry& geome
         objects.push_back(styled_object(dw::ObjectKind::Text, sub_primal_object_name(cuts[i].code),
                                         cellBox(SubPrimal, lineY(line), 1), kNameStyle,
                                         std::string(cuts[i].subPrimalName)));
-        for (int level = 1; level <= kTendernessLevels; ++level) {
+        for (const tenderness_level& level : tenderness_levels) {
+            const std::size_t index = result_column_index(i, level.number);
             dw::ObjectDef cell =
-                styled_object(dw::ObjectKind::Column, result_column_name(cuts[i].code, level),
-                              cellBox(Level1 + level - 1, lineY(line), 1), kValueStyle);
-            cell.column = result_column_number(line, level);
+                styled_object(dw::ObjectKind::Column, std::string(result_column_names[index]),
+                              cellBox(Level1 + level.number - 1, lineY(line), 1), kValueStyle);
+            cell.column = static_cast<int>(index) + 1;
             cell.format = "[general]";
             cell.tabOrder = kNoTabStop;
             objects.push_back(std::move(cell));

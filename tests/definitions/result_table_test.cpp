@@ -1,6 +1,7 @@
 // The result table as the screen shows it (dw_step_2) and as the report repeats it (dw_print).
 #include "definition_lookup.h"
 #include "report/dw_print.h"
+#include "screens/cut_list.h"
 #include "screens/dw_step_2.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,21 @@ TEST(ResultTable, ColumnsNumberedCutByCut) {
     for (const dw::ColumnDef& column : columns) {
         EXPECT_EQ(column.places, 0) << column.name;
     }
+}
+
+// The primal groups cover the 24 lines in order, each over the cuts of its own number.
+TEST(ResultTable, PrimalGroupsCoverTheirCuts) {
+    const auto cuts = cut_list();
+    ASSERT_EQ(cuts.size(), 24u);
+    int nextLine = 1;
+    for (const PrimalGroup& group : primal_groups()) {
+        EXPECT_EQ(group.firstLine, nextLine) << group.group;
+        for (int line = group.firstLine; line < group.firstLine + group.lines; ++line) {
+            EXPECT_EQ(cuts[line - 1].code.substr(0, 3), std::string(group.group) + "s") << line;
+        }
+        nextLine = group.firstLine + group.lines;
+    }
+    EXPECT_EQ(nextLine, 25);
 }
 
 TEST(ResultTable, HeaderCells) {
