@@ -10,3 +10,14 @@ function(add_unit_test NAME)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;VOK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         TIMEOUT 600)
 endfunction()
+
+# add_area_folders(): adds each folder below the current one that has a CMakeLists.txt (one
+# folder per area of the tests or benchmarks).
+function(add_area_folders)
+    file(GLOB areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(area ${areas})
+        if(EXISTS ${area}/CMakeLists.txt)
+            add_subdirectory(${area})
+        endif()
+    endforeach()
+endfunction()

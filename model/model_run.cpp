@@ -11,10 +11,10 @@ run_outcome run_model(const coefficient_set& set, const trait_set& traits, Resul
     for (std::size_t cut = 0; cut < kCutCount; ++cut) {
         std::array<Decimal, kLevelCount> figures;
         for (int level = 1; level <= int(kLevelCount); ++level) {
-            const evaluation days = aging_days(set.equations[cut], local, level);
-            if (!days.ok())
-                return {days.failure, result_column_index(cut, level)};
-            figures[std::size_t(level - 1)] = days.value;
+            const model_failure failure =
+                aging_days(set.equations[cut], local, level, figures[std::size_t(level - 1)]);
+            if (failure != model_failure::none)
+                return {failure, result_column_index(cut, level)};
         }
         for (int level = 1; level <= int(kLevelCount); ++level) {
             const std::size_t column = result_column_index(cut, level);

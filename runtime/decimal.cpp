@@ -7,40 +7,14 @@ namespace vok {
 namespace {
 
 constexpr uint128 kMax = ~uint128(0);
-
-constexpr std::array<uint128, Decimal::kMaxScale + 1> makePowers() {
-    std::array<uint128, Decimal::kMaxScale + 1> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        p[i] = p[i - 1] * 10;
-    return p;
-}
-constexpr auto kPow10 = makePowers();
-
-bool checkedMul(uint128 a, uint128 b, uint128& out) {
-    if (a != 0 && b > kMax / a)
-        return false;
-    out = a * b;
-    return true;
-}
+using decimal_detail::checkedMul;
+using decimal_detail::kPow10;
 
 // Brings both mantissas to the larger scale.
 bool align(const Decimal& x, const Decimal& y, uint128& mx, uint128& my, int& scale) {
     scale = std::max(x.scale(), y.scale());
-    return checkedMul(x.mantissa(), kPow10[scale - x.scale()], mx) &&
-           checkedMul(y.mantissa(), kPow10[scale - y.scale()], my);
-}
-
-// Sum of two signed magnitudes at the same scale.
-std::optional<Decimal> signedSum(bool negX, uint128 mx, bool negY, uint128 my, int scale) {
-    if (negX == negY) {
-        if (my > kMax - mx)
-            return std::nullopt;
-        return Decimal::fromParts(negX, scale, mx + my);
-    }
-    if (mx >= my)
-        return Decimal::fromParts(negX, scale, mx - my);
-    return Decimal::fromParts(negY, scale, my - mx);
+    return checkedMul(x.mantissa(), kPow10[std::size_t(scale - x.scale())], mx) &&
+           checkedMul(y.mantissa(), kPow10[std::size_t(scale - y.scale())], my);
 }
 
 } // namespace
@@ -50,17 +24,6 @@ Decimal Decimal::fromInt(long long value) {
     d.m_null = false;
     d.m_negative = value < 0;
     d.m_mantissa = value < 0 ? uint128(-(value + 1)) + 1 : uint128(value);
-    return d;
-}
-
-std::optional<Decimal> Decimal::fromParts(bool negative, int scale, uint128 mantissa) {
-    if (scale < 0 || scale > kMaxScale)
-        return std::nullopt;
-    Decimal d;
-    d.m_null = false;
-    d.m_negative = negative && mantissa != 0;
-    d.m_scale = scale;
-    d.m_mantissa = mantissa;
     return d;
 }
 
@@ -130,50 +93,6 @@ bool operator==(const Decimal& x, const Decimal& y) {
         return false;
     }
     return mx == my && (mx == 0 || x.isNegative() == y.isNegative());
-}
-
-std::optional<Decimal> decimal_multiply(const Decimal& x, const Decimal& y) {
-    if (x.isNull() || y.isNull())
-        return Decimal::null();
-    uint128 m = 0;
-    if (!checkedMul(x.mantissa(), y.mantissa(), m))
-        return std::nullopt;
-    return Decimal::fromParts(x.isNegative() != y.isNegative(), x.scale() + y.scale(), m);
-}
-
-std::optional<Decimal> decimal_add(const Decimal& x, const Decimal& y) {
-    if (x.isNull() || y.isNull())
-        return Decimal::null();
-    uint128 mx = 0, my = 0;
-    int scale = 0;
-    if (!align(x, y, mx, my, scale))
-        return std::nullopt;
-    return signedSum(x.isNegative(), mx, y.isNegative(), my, scale);
-}
-
-std::optional<Decimal> decimal_subtract(const Decimal& x, const Decimal& y) {
-    if (x.isNull() || y.isNull())
-        return Decimal::null();
-    uint128 mx = 0, my = 0;
-    int scale = 0;
-    if (!align(x, y, mx, my, scale))
-        return std::nullopt;
-    return signedSum(x.isNegative(), mx, !y.isNegative(), my, scale);
-}
-
-std::optional<Decimal> decimal_rounding(const Decimal& x, int places) {
-    if (places < 0 || places > Decimal::kMaxScale)
-        return std::nullopt;
-    if (x.isNull())
-        return Decimal::null();
-    if (x.scale() <= places)
-        return x;
-    const uint128 divisor = kPow10[x.scale() - places];
-    uint128 q = x.mantissa() / divisor;
-    const uint128 r = x.mantissa() % divisor;
-    if (r >= divisor - r) // r >= divisor / 2 without overflow: halves go away from zero
-        ++q;
-    return Decimal::fromParts(x.isNegative(), places, q);
 }
 
 } // namespace vok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,18 @@ public:
     int scale() const { return m_scale; }
     uint128 mantissa() const { return m_mantissa; }
 
+    // Makes this Decimal mantissa x 10^-scale with the given sign; false (and unchanged) when
+    // scale is outside 0..kMaxScale.
+    bool assign(bool negative, int scale, uint128 mantissa) {
+        if (scale < 0 || scale > kMaxScale)
+            return false;
+        m_null = false;
+        m_negative = negative && mantissa != 0;
+        m_scale = scale;
+        m_mantissa = mantissa;
+        return true;
+    }
+
     // Plain text: no exponent, no grouping, '-' for negatives, no needless trailing zeros;
     // the empty string for null.
     std::string toString() const;
@@ -52,5 +66,149 @@ std::optional<Decimal> decimal_add(const Decimal& x, const Decimal& y);
 std::optional<Decimal> decimal_subtract(const Decimal& x, const Decimal& y);
 // x rounded to `places` digits after the point, halves away from zero; null for a null x.
 std::optional<Decimal> decimal_rounding(const Decimal& x, int places);
+
+// The same operations in the platform's form: the result is written into `result`, which may be
+// one of the operands; false is a failure, and `result` is then left as it was. They are defined
+// inline below because the model runs them by the thousand per evaluation.
+bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y);
+bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y);
+bool decimal_subtract(Decimal& result, const Decimal& x, const Decimal& y);
+bool decimal_rounding(Decimal& result, const Decimal& x, int places);
+
+namespace decimal_detail {
+
+constexpr std::array<uint128, Decimal::kMaxScale + 1> makePowers() {
+    std::array<uint128, Decimal::kMaxScale + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}
+inline constexpr auto kPow10 = makePowers();
+
+inline bool fits64(uint128 v) {
+    return (v >> 64) == 0;
+}
+
+// a x b, false when it does not fit; the common case of two 64-bit factors is one multiply.
+inline bool checkedMul(uint128 a, uint128 b, uint128& out) {
+    if (fits64(a) && fits64(b)) {
+        out = uint128(std::uint64_t(a)) * std::uint64_t(b);
+        return true;
+    }
+    return !__builtin_mul_overflow(a, b, &out);
+}
+
+// x + y, with y's sign given as negY, at the scale of the operand with more places.
+inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
+    uint128 mx = x.mantissa();
+    uint128 my = y.mantissa();
+    int scale = x.scale();
+    if (x.scale() < y.scale()) {
+        scale = y.scale();
+        if (!checkedMul(mx, kPow10[std::size_t(y.scale() - x.scale())], mx))
+            return false;
+    } else if (y.scale() < x.scale()) {
+        if (!checkedMul(my, kPow10[std::size_t(x.scale() - y.scale())], my))
+            return false;
+    }
+    const bool negX = x.isNegative();
+    if (negX == negY) {
+        uint128 sum = 0;
+        if (__builtin_add_overflow(mx, my, &sum))
+            return false;
+        return result.assign(negX, scale, sum);
+    }
+    if (mx >= my)
+        return result.assign(negX, scale, mx - my);
+    return result.assign(negY, scale, my - mx);
+}
+
+// mantissa / 10^shift and the remainder; 64-bit division where it suffices, being far cheaper
+// than the 128-bit library routine.
+inline void divPow10(uint128 mantissa, std::size_t shift, uint128& q, uint128& r) {
+    const uint128 divisor = kPow10[shift];
+    if (fits64(mantissa) && fits64(divisor)) {
+        const std::uint64_t m = std::uint64_t(mantissa);
+        const std::uint64_t d = std::uint64_t(divisor);
+        q = m / d;
+        r = m % d;
+        return;
+    }
+    q = mantissa / divisor;
+    r = mantissa % divisor;
+}
+
+template <typename Op> std::optional<Decimal> returned(Op op) {
+    Decimal result;
+    if (!op(result))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace decimal_detail
+
+inline std::optional<Decimal> Decimal::fromParts(bool negative, int scale, uint128 mantissa) {
+    Decimal d;
+    if (!d.assign(negative, scale, mantissa))
+        return std::nullopt;
+    return d;
+}
+
+inline bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y) {
+    if (x.isNull() || y.isNull()) {
+        result = Decimal::null();
+        return true;
+    }
+    uint128 m = 0;
+    if (!decimal_detail::checkedMul(x.mantissa(), y.mantissa(), m))
+        return false;
+    return result.assign(x.isNegative() != y.isNegative(), x.scale() + y.scale(), m);
+}
+
+inline bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y) {
+    if (x.isNull() || y.isNull()) {
+        result = Decimal::null();
+        return true;
+    }
+    return decimal_detail::signedSum(result, x, y.isNegative(), y);
+}
+
+inline bool decimal_subtract(Decimal& result, const Decimal& x, const Decimal& y) {
+    if (x.isNull() || y.isNull()) {
+        result = Decimal::null();
+        return true;
+    }
+    return decimal_detail::signedSum(result, x, !y.isNegative(), y);
+}
+
+inline bool decimal_rounding(Decimal& result, const Decimal& x, int places) {
+    if (places < 0 || places > Decimal::kMaxScale)
+        return false;
+    if (x.isNull() || x.scale() <= places) {
+        result = x;
+        return true;
+    }
+    uint128 q = 0;
+    uint128 r = 0;
+    const std::size_t shift = std::size_t(x.scale() - places);
+    decimal_detail::divPow10(x.mantissa(), shift, q, r);
+    if (r >= decimal_detail::kPow10[shift] - r) // r >= divisor / 2 without overflow: halves away from zero
+        ++q;
+    return result.assign(x.isNegative(), places, q);
+}
+
+inline std::optional<Decimal> decimal_multiply(const Decimal& x, const Decimal& y) {
+    return decimal_detail::returned([&](Decimal& r) { return decimal_multiply(r, x, y); });
+}
+inline std::optional<Decimal> decimal_add(const Decimal& x, const Decimal& y) {
+    return decimal_detail::returned([&](Decimal& r) { return decimal_add(r, x, y); });
+}
+inline std::optional<Decimal> decimal_subtract(const Decimal& x, const Decimal& y) {
+    return decimal_detail::returned([&](Decimal& r) { return decimal_subtract(r, x, y); });
+}
+inline std::optional<Decimal> decimal_rounding(const Decimal& x, int places) {
+    return decimal_detail::returned([&](Decimal& r) { return decimal_rounding(r, x, places); });
+}
 
 } // namespace vok

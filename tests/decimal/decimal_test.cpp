@@ -149,3 +149,25 @@ TEST(Decimal, EqualityIsByValue) {
     EXPECT_FALSE(dec("340282366920938463463374607431768211455") == dec("0.1"));
     EXPECT_EQ(Decimal::fromInt(-9223372036854775807LL - 1).toString(), "-9223372036854775808");
 }
+
+// The in-place forms write into an operand safely and leave the result alone on a failure.
+TEST(Decimal, InPlaceFormsMayOverwriteAnOperand) {
+    Decimal s = dec("57.14009");
+    ASSERT_TRUE(decimal_subtract(s, s, dec("4.1757")));
+    ASSERT_TRUE(decimal_add(s, s, dec("8.2071")));
+    ASSERT_TRUE(decimal_multiply(s, s, s));
+    EXPECT_EQ(s.toString(), "3741.9511888201");
+    ASSERT_TRUE(decimal_rounding(s, s, 0));
+    EXPECT_EQ(s.toString(), "3742");
+
+    const Decimal max = dec("340282366920938463463374607431768211455");
+    Decimal kept = dec("7");
+    EXPECT_FALSE(decimal_add(kept, max, dec("1")));
+    EXPECT_FALSE(decimal_multiply(kept, max, dec("2")));
+    EXPECT_FALSE(decimal_subtract(kept, max, dec("-1")));
+    EXPECT_FALSE(decimal_rounding(kept, max, -1));
+    EXPECT_EQ(kept.toString(), "7");
+
+    ASSERT_TRUE(decimal_add(kept, kept, Decimal()));
+    EXPECT_TRUE(kept.isNull());
+}

@@ -1,5 +1,4 @@
 // The worked examples of the three coefficient sets, figure by figure.
-#include "model/evaluation.h"
 #include "model_test_support.h"
 
 #include <algorithm>
@@ -26,9 +25,7 @@ const cut_equation& equation(const coefficient_set& set, std::string_view cut) {
 }
 
 std::string sum_text(const coefficient_set& set, std::string_view cut, const trait_set& t, int level) {
-    const evaluation s = level_sum(equation(set, cut), t, level);
-    EXPECT_TRUE(s.ok());
-    return s.value.toString();
+    return sum_of(equation(set, cut), t, level).toString();
 }
 
 std::string figure(const std::vector<std::string>& figures, std::string_view cut, int level) {
@@ -281,14 +278,14 @@ TEST(ModelFigures, LevelsDifferOnlyByTheLevelTerm) {
         for (const cut_equation& e : set->equations) {
             SCOPED_TRACE(e.cut);
             const trait_set t = bull_example();
-            const Decimal s1 = level_sum(e, t, 1).value;
-            const Decimal s2 = level_sum(e, t, 2).value;
-            const Decimal s3 = level_sum(e, t, 3).value;
+            const Decimal s1 = sum_of(e, t, 1);
+            const Decimal s2 = sum_of(e, t, 2);
+            const Decimal s3 = sum_of(e, t, 3);
             EXPECT_TRUE(*decimal_subtract(s2, s1) == *decimal_multiply(e.level_coef, half));
             EXPECT_TRUE(*decimal_subtract(s3, s1) == e.level_coef);
-            const long long d1 = std::stoll(aging_days(e, t, 1).value.toString());
-            const long long d2 = std::stoll(aging_days(e, t, 2).value.toString());
-            const long long d3 = std::stoll(aging_days(e, t, 3).value.toString());
+            const long long d1 = std::stoll(days_of(e, t, 1).toString());
+            const long long d2 = std::stoll(days_of(e, t, 2).toString());
+            const long long d3 = std::stoll(days_of(e, t, 3).toString());
             EXPECT_LE(d1, d2);
             EXPECT_LE(d2, d3);
         }

@@ -1,5 +1,4 @@
 // The run of a model function: its 72 stores in order, and where a failure ends it.
-#include "model/evaluation.h"
 #include "model_test_support.h"
 
 #include <string>
@@ -31,9 +30,8 @@ TEST(ModelRun, StoresThe72FiguresInOrderIntoRowOne) {
                 const auto& call = store.calls()[n];
                 EXPECT_EQ(call.row, 1);
                 EXPECT_EQ(call.column, result_column_names[n]);
-                const evaluation days = aging_days(set->equations[n / 3], given, int(n % 3) + 1);
-                EXPECT_TRUE(days.ok());
-                EXPECT_TRUE(call.value == days.value) << call.column;
+                EXPECT_TRUE(call.value == days_of(set->equations[n / 3], given, int(n % 3) + 1))
+                    << call.column;
             }
         }
     }

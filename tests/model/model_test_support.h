@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/coefficient_set.h"
+#include "model/evaluation.h"
 #include "model/model_run.h"
 #include "model/result_store.h"
 #include "model/trait_set.h"
@@ -88,6 +89,18 @@ inline std::size_t cut_index(std::string_view cut) {
             return c;
     ADD_FAILURE() << "no cut " << cut;
     return 0;
+}
+
+// The sum before rounding and the aging days of a cut at a level; a failure fails the test.
+inline Decimal sum_of(const cut_equation& e, const trait_set& t, int level) {
+    Decimal s;
+    EXPECT_EQ(level_sum(e, t, level, s), model_failure::none) << e.cut;
+    return s;
+}
+inline Decimal days_of(const cut_equation& e, const trait_set& t, int level) {
+    Decimal d;
+    EXPECT_EQ(aging_days(e, t, level, d), model_failure::none) << e.cut;
+    return d;
 }
 
 inline bool uses(const cut_equation& e, char letter) {
