@@ -12,8 +12,7 @@ namespace vok {
 // intercept, then each trait term in a .. j order (coefficient magnitude x trait, added or
 // subtracted by its sign), then level_coef x level_value subtracted; exact, strictly left to
 // right. A null trait makes its product null and the sum null from that term on. On a failure
-// sum is meaningless.
-// Inline, in the platform's in-place form, so that a run keeps its sums in registers.
+// sum is meaningless. Inline, so that a run keeps its sums in registers.
 [[gnu::always_inline]] inline model_failure level_sum(const cut_equation& equation, const trait_set& traits,
                                                       int level, Decimal& sum) {
     Decimal& s = sum;
