@@ -2,7 +2,10 @@
 
 #include "runtime/decimal.h"
 #include "runtime/dw/dw_definition.h"
+#include "runtime/dw/dw_object.h"
+#include "runtime/dw/dw_renderer.h"
 #include "runtime/dw/row_buffer.h"
+#include "runtime/dw/tab_order.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -18,9 +21,12 @@ class Transaction;
 
 namespace vok::dw {
 
+class FieldEditor;
+
 // The DataWindow control: hosts a copy of a registered definition (its `dataobject`) over a row
-// buffer that other controls can share. Rows and columns are numbered from 1, as the platform
-// numbers them; functions that can fail return 1 on success and -1 on failure.
+// buffer that other controls can share, draws it (or, in print preview, its pages), edits the
+// columns that have a tab order in place, and prints. Rows and columns are numbered from 1, as
+// the platform numbers them; functions that can fail return 1 on success and -1 on failure.
 class DataWindowControl : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -47,22 +53,92 @@ public:
     // The cell's value; null for a null cell and for a cell that does not exist.
     Decimal getitemdecimal(int row, const QString& column) const;
 
+    // Takes the text being edited into the row. Text that is not a number for the column is
+    // refused with a message box naming the field's label; the field then shows its previous
+    // value again and -1 is returned. 1 when accepted or when nothing is being edited.
+    int accepttext();
+    // The current column's number; 0 when no field is current (no rows, or none editable).
+    int getcolumn() const;
+    // Makes the field of column `column` current (after accepting the text being edited).
+    int setcolumn(int column);
+
     // Lets `target` show this control's rows: afterwards both see the very same rows. -1 when
     // either control has no definition or their column lists differ. The share ends when either
     // control is destroyed or gets another dataobject; the target is then left with no rows.
     int sharedata(DataWindowControl& target);
+
+    // Property commands (see modify_command.h); "" on success, else the error text.
+    QString modify(const QString& command);
+    // The object tree: `object("t_33").setText(...)`, `object("p_1").setFilename(...)`.
+    DwObject object(const QString& name);
+    // datawindow.print.orientation (0 printer default, 1 landscape, 2 portrait).
+    int setPrintOrientation(long orientation);
+    long printOrientation() const;
+    // Prints all rows on the default printer (or the file of set_print_to_file).
+    int print(bool canceldialog = true);
+
+    int setredraw(bool redraw);
+
+    // Properties of the control itself.
+    void setBorder(bool border);
+    bool border() const { return m_border; }
+    // 0 none, 1 shadow box, 2 box, 5 lowered, 6 raised.
+    void setBorderStyle(int style);
+    int borderStyle() const { return m_borderStyle; }
+    void setLiveScroll(bool live);
+    bool liveScroll() const { return m_liveScroll; }
+    void setTitle(const QString& title) { m_title = title; }
+    QString title() const { return m_title; }
+    // Scroll bars appear, where allowed, when the content is larger than the control.
+    void setHScrollBar(bool on);
+    void setVScrollBar(bool on);
 
 signals:
     // Raised for each key pressed while the control has the keyboard focus, before the control
     // handles the key itself: the Windows virtual-key code and the modifiers (1 Shift, 2 Ctrl).
     void dwKeyDown(int key, unsigned long keyflags);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    friend class DwObject;
+
+    // sharing
     void useBuffer(std::shared_ptr<RowBuffer> buffer);
     void useOwnBuffer();
     void endSharing();
     DataWindowControl* sharePrimary();
     int columnIndex(const QString& column) const;
+
+    // editing
+    bool editable() const;
+    bool previewMode() const;
+    bool handleKey(QKeyEvent* event);
+    void beginEdit();
+    void endEdit();
+    void moveTo(int row, int object);
+    void moveBy(int step);
+    void loadEditor();
+    void placeEditor();
+    void editorFocusOut(Qt::FocusReason reason);
+    void rowsChanged();
+    void cellChanged(int row, int column);
+    QString fieldLabel(const ObjectDef& field) const;
+
+    // drawing
+    RenderOptions screenOptions() const;
+    BandPlacement detailPlacement(int row) const;
+    QSize contentSize() const;
+    void updateScrollBars();
+    void paintPreview(QPainter& painter);
+    void definitionChanged();
+    ObjectDef* findObject(const QString& name);
 
     QString m_dataobject;
     std::optional<Definition> m_definition;
@@ -70,6 +146,22 @@ private:
     Transaction* m_transaction = nullptr;
     QPointer<DataWindowControl> m_primary;                  // the owner whose rows this control shows
     std::vector<QPointer<DataWindowControl>> m_secondaries; // the controls that show this one's rows
+
+    TabOrder m_tabOrder;
+    int m_currentRow = 0;
+    int m_currentObject = -1;
+    FieldEditor* m_editor = nullptr;
+    bool m_editing = false;
+    bool m_editDirty = false;
+    bool m_accepting = false;
+    DwRenderer m_renderer;
+
+    bool m_border = true;
+    int m_borderStyle = 2;
+    bool m_liveScroll = false;
+    bool m_hScrollBar = false;
+    bool m_vScrollBar = false;
+    QString m_title;
 };
 
 } // namespace vok::dw

@@ -1,0 +1,216 @@
+#include "dw_test_definitions.h"
+#include "runtime/dw/data_window_control.h"
+#include "runtime/dw/dw_registry.h"
+#include "runtime/input/keybd_event.h"
+#include "runtime/input/virtual_key.h"
+#include "runtime/ui/message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vok;
+using namespace vok::dw;
+
+namespace {
+
+Decimal dec(const char* text) {
+    return *Decimal::parse(text);
+}
+
+// Types like a keyboard; characters outside ASCII come as text-only key events.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(widget, QString(c));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+}
+
+// A window with one form of fields a, b, c (one declared place), shown and focused on row 1.
+class EditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Definition d = test::form("t_edit", {"a", "b", "c"}, 1);
+        d.objects[0].text = "*육질등급";        // the label of column a
+        d.objects.erase(d.objects.begin() + 4); // column c has no label object
+        register_definition(d);
+        m_window.resize(400, 400);
+        m_dw = new DataWindowControl(&m_window);
+        m_dw->setGeometry(0, 0, 400, 400);
+        m_dw->setDataObject("t_edit");
+        m_dw->insertrow(0);
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_dw->setFocus();
+        QCoreApplication::processEvents();
+        m_editor = m_dw->findChild<QLineEdit*>();
+        ASSERT_NE(m_editor, nullptr);
+        ASSERT_TRUE(m_editor->hasFocus());
+    }
+
+    QWidget m_window;
+    DataWindowControl* m_dw = nullptr;
+    QLineEdit* m_editor = nullptr;
+};
+
+TEST_F(EditingTest, InputRuleTable) {
+    struct Case {
+        const char* typed;
+        const char* stored; // nullptr: refused, the previous value 5 stays; "": null
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"12", "12", "12"},
+        {"-3.5", "-3.5", "-3.5"},
+        {"+4", "4", "4"},
+        {"1.25", "1.3", "1.3"},
+        {"-1.25", "-1.3", "-1.3"},
+        {"0.04", "0", "0"},
+        {".5", "0.5", "0.5"},
+        {"7.", "7", "7"},
+        {"2.3456789012345678901234567890123456789012345", "2.3", "2.3"},
+        {"  8 ", "8", "8"},
+        {"", "", ""},
+        {"abc", nullptr, "5"},
+        {"1.2.3", nullptr, "5"},
+        {"--1", nullptr, "5"},
+        {"1e5", nullptr, "5"},
+        {"１２", nullptr, "5"},
+        {"1,5", nullptr, "5"},
+        {"-", nullptr, "5"},
+        {"9999999999999999999999999999999999999999", nullptr, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_dw->setitem(1, "a", dec("5"));
+        m_editor->selectAll();
+        QTest::keyClick(m_editor, Qt::Key_Delete);
+        typeText(m_editor, QString::fromUtf8(c.typed));
+        MessageBoxRecorder boxes;
+        const int result = m_dw->accepttext();
+        if (c.stored) {
+            EXPECT_EQ(result, 1);
+            EXPECT_TRUE(boxes.records().empty());
+            if (*c.stored)
+                EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec(c.stored));
+            else
+                EXPECT_TRUE(m_dw->getitemdecimal(1, "a").isNull());
+        } else {
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec("5"));
+            ASSERT_EQ(boxes.records().size(), 1u);
+            EXPECT_TRUE(boxes.records()[0].text.contains("*육질등급"));
+            EXPECT_EQ(boxes.records()[0].icon, MessageIcon::Exclamation);
+        }
+        EXPECT_EQ(m_editor->text(), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(EditingTest, PastedTextWithALineBreakIsRefusedAndTheFieldGoesOn) {
+    m_dw->setitem(1, "a", dec("5"));
+    QGuiApplication::clipboard()->setText("12\n3");
+    m_editor->selectAll();
+    m_editor->paste();
+    if (m_editor->text() == "5") // no clipboard on this platform: insert as a paste would
+        m_editor->insert("12\n3");
+    MessageBoxRecorder boxes;
+    // Tab takes the text first: refused, the caret stays in the field
+    QTest::keyClick(m_editor, Qt::Key_Tab);
+    EXPECT_EQ(boxes.records().size(), 1u);
+    EXPECT_EQ(m_dw->getcolumn(), 1);
+    EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec("5"));
+    EXPECT_EQ(m_editor->text(), "5");
+    // and the form goes on: a good value is taken by the next Tab
+    m_editor->selectAll();
+    QTest::keyClicks(m_editor, "6.66");
+    QTest::keyClick(m_editor, Qt::Key_Tab);
+    EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec("6.7"));
+    EXPECT_EQ(m_dw->getcolumn(), 2);
+    // without a label object the message names the column
+    QTest::keyClick(m_editor, Qt::Key_Tab);
+    boxes.clear();
+    QTest::keyClicks(m_editor, "x");
+    m_dw->accepttext();
+    ASSERT_EQ(boxes.records().size(), 1u);
+    EXPECT_TRUE(boxes.records()[0].text.startsWith("[c]"));
+}
+
+TEST_F(EditingTest, TabWalksTheTabOrderAndStopsAtTheEnds) {
+    EXPECT_EQ(m_dw->getcolumn(), 1);
+    QTest::keyClick(m_editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_dw->getcolumn(), 1);
+    QTest::keyClick(m_editor, Qt::Key_Tab);
+    QTest::keyClick(m_editor, Qt::Key_Tab);
+    EXPECT_EQ(m_dw->getcolumn(), 3);
+    QTest::keyClick(m_editor, Qt::Key_Tab);
+    EXPECT_EQ(m_dw->getcolumn(), 3);
+    EXPECT_TRUE(m_editor->hasFocus());
+    QTest::keyClick(m_editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_dw->getcolumn(), 2);
+    EXPECT_EQ(m_dw->setcolumn(1), 1);
+    EXPECT_EQ(m_dw->getcolumn(), 1);
+    EXPECT_EQ(m_dw->setcolumn(9), -1);
+    // a value still being typed is taken by accepttext, and setitem shows in the open field
+    QTest::keyClicks(m_editor, "3.14");
+    EXPECT_EQ(m_dw->accepttext(), 1);
+    EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec("3.1"));
+    m_dw->setitem(1, "a", dec("-2"));
+    EXPECT_EQ(m_editor->text(), "-2");
+}
+
+// The arrow keys of the entry form, bound as a window binds its key-down event: the strokes
+// act only after the event has returned.
+TEST_F(EditingTest, KeybdEventStrokesActAsTabAfterTheKeyDownEventReturns) {
+    KeybdEventRecorder recorder;
+    std::vector<int> columnsSeenInEvent;
+    QObject::connect(m_dw, &DataWindowControl::dwKeyDown, m_dw, [&](int key, unsigned long) {
+        const int column = m_dw->getcolumn();
+        if (key == kVkUp && column > 1) {
+            keybd_event(16, 0, 0, 0);
+            keybd_event(9, 0, 0, 0);
+            keybd_event(16, 0, 2, 0);
+        } else if (key == kVkDown) {
+            keybd_event(9, 0, 0, 0);
+        }
+        columnsSeenInEvent.push_back(m_dw->getcolumn());
+    });
+    struct Case {
+        Qt::Key key;
+        int before;
+        int after;
+        std::vector<KeyStroke> strokes;
+    };
+    const KeyStroke shiftDown{16, 0, 0, 0}, tab{9, 0, 0, 0}, shiftUp{16, 0, 2, 0};
+    const Case cases[] = {
+        {Qt::Key_Up, 1, 1, {}},
+        {Qt::Key_Down, 1, 2, {tab}},
+        {Qt::Key_Down, 2, 3, {tab}},
+        {Qt::Key_Down, 3, 3, {tab}},
+        {Qt::Key_Up, 3, 2, {shiftDown, tab, shiftUp}},
+        {Qt::Key_Left, 2, 2, {}},
+        {Qt::Key_5, 2, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(m_dw->getcolumn(), c.before);
+        recorder.clear();
+        columnsSeenInEvent.clear();
+        QTest::keyClick(m_editor, c.key);
+        EXPECT_EQ(recorder.strokes(), c.strokes);
+        EXPECT_EQ(m_dw->getcolumn(), c.before); // nothing has moved yet
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_dw->getcolumn(), c.after);
+        ASSERT_FALSE(columnsSeenInEvent.empty());
+        EXPECT_EQ(columnsSeenInEvent.front(), c.before);
+    }
+}
+
+} // namespace
