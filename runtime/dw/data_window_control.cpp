@@ -151,10 +151,13 @@ void DataWindowControl::rowsChanged() {
     const int rows = rowcount();
     m_editDirty = m_editDirty && m_currentRow >= 1 && m_currentRow <= rows;
     m_currentRow = rows == 0 ? 0 : std::clamp(m_currentRow, 1, rows);
-    if (m_editing && m_currentRow == 0)
+    if (m_editing && m_currentRow == 0) {
         endEdit();
-    else if (m_editing)
-        loadEditor();
+    } else if (m_editing) {
+        if (!m_editDirty)
+            loadEditor();
+        placeEditor();
+    }
     updateScrollBars();
     viewport()->update();
 }
@@ -235,6 +238,8 @@ bool DataWindowControl::handleKey(QKeyEvent* event) {
     emit dwKeyDown(virtual_key(*event), key_flags(*event));
     if (!self || !m_editing)
         return false;
+    if (m_accepting) // a refusal's message box is open: the field stays as it is
+        return true;
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -348,7 +353,7 @@ bool DataWindowControl::event(QEvent* event) {
 }
 
 void DataWindowControl::mousePressEvent(QMouseEvent* event) {
-    if (m_definition && !previewMode()) {
+    if (m_definition && !previewMode() && !m_accepting) {
         const RenderOptions options = screenOptions();
         const QPoint at = event->position().toPoint() +
                           QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
