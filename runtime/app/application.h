@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace vok {
+
+// The platform's application object. A program derives its own, whose constructor is the create
+// event (give the standard objects fresh values, set the name) and whose destructor is the
+// destroy event; run_application then runs its open event and the event loop.
+class Application {
+public:
+    virtual ~Application();
+
+    // The open event; `commandline` holds the arguments after the program name.
+    virtual void open(const QString& commandline) = 0;
+
+    QString appName() const { return m_appName; }
+
+protected:
+    void setAppName(const QString& name) { m_appName = name; }
+
+private:
+    QString m_appName;
+};
+
+// Runs `application` in the QApplication that exists: its open event, then, while any window is
+// open, the event loop. Returns the exit status: 0 when the last window closes, or the status
+// given to halt_application.
+int run_application(Application& application, int argc, char** argv);
+
+// Ends the program with `status`: at once when the event loop runs, else as soon as the current
+// event has returned. No close event runs.
+void halt_application(int status = 0);
+
+// Whether halt_application was called in this run, and with which status (for tests).
+bool application_halted();
+int application_exit_status();
+// Forgets an earlier halt (for tests that run the application object more than once).
+void reset_application_state();
+
+} // namespace vok

@@ -1,0 +1,11 @@
+#include "current_directory.h"
+
+#include <QDir>
+
+namespace vok {
+
+QString get_current_directory() {
+    return QDir::currentPath();
+}
+
+} // namespace vok

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace vok {
+
+// The database password setting: the environment variable VOK_DB_PASSWORD when not empty, else the file
+// vok/db-password under $XDG_CONFIG_HOME (default ~/.config), readable by its owner only.
+// There is no built-in value, and the password never appears in a problem text.
+struct DatabasePasswordSetting {
+    enum class Status { Found, Missing, Unusable };
+    Status status = Status::Missing;
+    QString password;
+    QString problem; // what is wrong, for the user, when not Found
+};
+
+DatabasePasswordSetting read_database_password();
+
+// Where the setting file lives for this user.
+QString database_password_file();
+
+// Seven random letters and digits.
+QString generate_database_password();
+
+// Writes a new setting file (mode 0600, its folder 0700); never replaces an existing file.
+// Returns an empty string or what went wrong.
+QString write_database_password_file(const QString& path, const QString& password);
+
+} // namespace vok

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace vok {
+
+// The picture control. Its file name is kept as given (Windows separators, relative or
+// absolute) and the file is read at once through local_path; a file that cannot be read shows
+// nothing. Drawn at the image's own size from the top left corner (clipped by the control) or
+// stretched to the control. A click (press and release inside) runs its clicked event. Pictures never draw a
+// focus rectangle unless asked to, and take the focus only by Tab when they have a tab order.
+class Picture : public QWidget {
+public:
+    Picture();
+
+    void setPictureName(const QString& name);
+    QString pictureName() const { return m_pictureName; }
+    void setOriginalSize(bool on) {
+        m_originalSize = on;
+        update();
+    }
+    bool originalSize() const { return m_originalSize; }
+    void setFocusRectangle(bool on) { m_focusRectangle = on; }
+    // Whether the file of pictureName() could be read.
+    bool hasImage() const { return !m_image.isNull(); }
+
+    template <class W> void onClicked(W* window, void (W::*handler)()) {
+        m_clicked = [window, handler] { (window->*handler)(); };
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_pictureName;
+    QPixmap m_image;
+    bool m_originalSize = false;
+    bool m_focusRectangle = false;
+    bool m_pressed = false;
+    std::function<void()> m_clicked;
+};
+
+} // namespace vok

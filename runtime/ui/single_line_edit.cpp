@@ -1,0 +1,36 @@
+#include "single_line_edit.h"
+
+#include "runtime/ui/layout_units.h"
+
+#include <limits>
+
+namespace vok {
+
+SingleLineEdit::SingleLineEdit() {
+    setFrame(true);
+    setLimit(0);
+}
+
+void SingleLineEdit::setPassword(bool on) {
+    setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void SingleLineEdit::setFontSpec(const FontSpec& spec) {
+    setFont(font_from_spec(spec));
+}
+
+void SingleLineEdit::setTextColor(long color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, color_from_number(color, p));
+    setPalette(p);
+}
+
+void SingleLineEdit::setBorder(bool on) {
+    setFrame(on);
+}
+
+void SingleLineEdit::setLimit(int limit) {
+    setMaxLength(limit > 0 ? limit : std::numeric_limits<int>::max());
+}
+
+} // namespace vok

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/ui/font_spec.h"
+
+#include <QLineEdit>
+
+namespace vok {
+
+// The single-line edit: text(), setText() and setFocus() as usual, and the design properties.
+// Border style 5 is the lowered 3D border, drawn when the border is on.
+class SingleLineEdit : public QLineEdit {
+public:
+    SingleLineEdit();
+
+    // Masked entry: every typed character shows as the mask character.
+    void setPassword(bool on);
+    void setFontSpec(const FontSpec& spec);
+    void setTextColor(long color);
+    void setBorder(bool on);
+    void setBorderStyle(int style) { m_borderStyle = style; }
+    int borderStyle() const { return m_borderStyle; }
+    // The most characters it takes; 0 for no limit.
+    void setLimit(int limit);
+
+private:
+    int m_borderStyle = 0;
+};
+
+} // namespace vok

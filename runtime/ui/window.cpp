@@ -1,0 +1,208 @@
+#include "window.h"
+
+#include "runtime/ui/layout_units.h"
+#include "runtime/ui/mdi_client.h"
+#include "runtime/ui/menu.h"
+#include "runtime/ui/window_widget.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace vok {
+namespace {
+
+// Design heights of windows with a title bar include the bar; the window system draws its own,
+// so the client area is that much lower (pixels at 96 dpi).
+constexpr int kTitleBarAllowance = 26;
+
+} // namespace
+
+Window::Window(const QString& className, WindowType type, int width, int height)
+    : m_className(className), m_type(type), m_width(width), m_height(height),
+      m_widget(new WindowWidget(*this)) {
+    m_widget->setAutoFillBackground(true);
+    setBackColor(m_backColor);
+    m_timer.callOnTimeout([this] {
+        if (m_open)
+            timer();
+    });
+}
+
+Window::~Window() {
+    // Sheets live inside this window's widget: they go first, with their member controls.
+    for (const QPointer<Window>& sheet : m_sheets)
+        delete sheet.data();
+    delete m_widget.data();
+}
+
+QWidget* Window::widget() const {
+    return m_widget.data();
+}
+
+void Window::setTitle(const QString& title) {
+    m_title = title;
+    m_widget->setWindowTitle(title);
+}
+
+void Window::setBackColor(long color) {
+    m_backColor = color;
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, color_from_number(color, palette));
+    m_widget->setPalette(palette);
+}
+
+void Window::setX(int x) {
+    m_x = x;
+    moveToPosition();
+}
+
+void Window::setY(int y) {
+    m_y = y;
+    moveToPosition();
+}
+
+void Window::moveToPosition() {
+    if (!isSheet() && !m_center)
+        m_widget->move(int(units_to_pixels_x(m_x)), int(units_to_pixels_y(m_y)));
+}
+
+void Window::setMenu(Menu& menu) {
+    m_menu = &menu;
+}
+
+void Window::setMdiClient(MdiClient& client) {
+    m_client = &client;
+}
+
+void Window::place(QWidget& control, const Placement& placement) {
+    control.setParent(m_widget);
+    control.setGeometry(units_to_pixels(placement.x, placement.y, placement.width, placement.height));
+    // Each control goes behind the ones placed before it.
+    control.lower();
+    Qt::FocusPolicy policy = control.focusPolicy();
+    policy = placement.tabOrder > 0 ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                    : Qt::FocusPolicy(policy & ~Qt::TabFocus);
+    control.setFocusPolicy(policy);
+    m_controls.push_back({&control, placement.tabOrder});
+}
+
+void Window::applyFlags() {
+    Qt::WindowFlags flags = m_type == WindowType::Response ? Qt::Dialog : Qt::Window;
+    if (!m_titleBar) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (m_controlMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (m_minBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_maxBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    m_widget->setWindowFlags(flags);
+    if (m_type == WindowType::Response)
+        m_widget->setWindowModality(Qt::ApplicationModal);
+}
+
+void Window::applyGeometry() {
+    QSize size = units_to_pixels(0, 0, m_width, m_height).size();
+    if (m_titleBar)
+        size.rheight() -= kTitleBarAllowance;
+    if (m_resizable)
+        m_widget->resize(size);
+    else
+        m_widget->setFixedSize(size);
+    if (m_center) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), size);
+            frame.moveCenter(screen->availableGeometry().center());
+            m_widget->move(frame.topLeft());
+        }
+    } else {
+        moveToPosition();
+    }
+}
+
+void Window::applyTabOrder() {
+    std::vector<Control> chain;
+    std::copy_if(m_controls.begin(), m_controls.end(), std::back_inserter(chain),
+                 [](const Control& c) { return c.widget && c.tabOrder > 0; });
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](const Control& a, const Control& b) { return a.tabOrder < b.tabOrder; });
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1].widget, chain[i].widget);
+}
+
+void Window::attachAsSheet(Window& frame) {
+    m_frame = &frame;
+    frame.m_sheets.push_back(this);
+    QWidget* area = frame.m_client ? static_cast<QWidget*>(frame.m_client) : frame.widget();
+    m_widget->setParent(area, Qt::Widget);
+    m_widget->setGeometry(area->rect());
+}
+
+void Window::prepareTopLevel() {
+    applyFlags();
+    applyGeometry();
+    if (m_type != WindowType::Mdi)
+        return;
+    auto* layout = new QVBoxLayout(m_widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (QMenuBar* bar = m_menu ? m_menu->createMenuBar(m_widget) : nullptr)
+        layout->setMenuBar(bar);
+    if (m_client)
+        layout->addWidget(m_client);
+    layout->activate();
+}
+
+QWidget* Window::firstInTabOrder() const {
+    QWidget* first = nullptr;
+    int lowest = 0;
+    for (const Control& c : m_controls) {
+        if (c.widget && c.tabOrder > 0 && (!first || c.tabOrder < lowest)) {
+            first = c.widget;
+            lowest = c.tabOrder;
+        }
+    }
+    return first;
+}
+
+void Window::showOpened() {
+    m_widget->show();
+    m_widget->raise();
+    if (!isSheet())
+        m_widget->activateWindow();
+    // The focus goes to the first control in tab order unless the open event placed it.
+    QWidget* focus = m_widget->focusWidget();
+    if (!focus || !m_widget->isAncestorOf(focus))
+        focus = firstInTabOrder();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::hideClosed() {
+    m_timer.stop();
+    m_widget->hide();
+}
+
+void Window::activate() {
+    m_widget->raise();
+    if (!isSheet())
+        m_widget->activateWindow();
+}
+
+void start_timer(double seconds, Window& window) {
+    if (seconds <= 0) {
+        window.m_timer.stop();
+        return;
+    }
+    window.m_timer.start(int(seconds * 1000.0 + 0.5));
+}
+
+} // namespace vok

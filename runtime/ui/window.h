@@ -1,0 +1,138 @@
+#pragma once
+
+#include "runtime/ui/window_type.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+class QWidget;
+
+namespace vok {
+
+class Menu;
+class MdiClient;
+class WindowWidget;
+
+// A control's design rectangle in layout units, and its tab order (0: Tab never stops on it).
+struct Placement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int tabOrder = 0;
+};
+
+// A window of the program. A window class derives from it: its constructor is the create event
+// (set the design properties, then place the controls, which are members named as the design
+// names them), its destructor the destroy event, and it overrides the events it has scripts
+// for. Windows are made and opened by class name (window_registry.h) and closed by
+// close_window, which runs the close event and hides the window; the object itself is deleted
+// only after the running event has returned, so a script goes on safely after its own window
+// has closed.
+class Window : public QObject {
+public:
+    Window(const QString& className, WindowType type, int width, int height);
+    ~Window() override;
+
+    // Events, run by the runtime one at a time.
+    virtual void open() {}
+    virtual void close() {}
+    virtual void timer() {}
+
+    QString className() const { return m_className; }
+    WindowType windowType() const { return m_type; }
+    // From the start of the open event to the start of close_window.
+    bool isOpen() const { return m_open; }
+    bool isSheet() const { return m_frame != nullptr; }
+    // The frame that holds this sheet, or null.
+    Window* frame() const { return m_frame.data(); }
+
+    // Design properties: positions and sizes in layout units, colours as colour numbers.
+    void setTitle(const QString& title);
+    QString title() const { return m_title; }
+    void setBackColor(long color);
+    long backColor() const { return m_backColor; }
+    void setIcon(const QString& icon) { m_icon = icon; }
+    QString icon() const { return m_icon; }
+    void setTitleBar(bool on) { m_titleBar = on; }
+    void setControlMenu(bool on) { m_controlMenu = on; }
+    void setMinBox(bool on) { m_minBox = on; }
+    void setMaxBox(bool on) { m_maxBox = on; }
+    void setResizable(bool on) { m_resizable = on; }
+    void setCenter(bool on) { m_center = on; }
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+    void setX(int x);
+    void setY(int y);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Frames only: the menu shown above the client area, and the client area itself.
+    void setMenu(Menu& menu);
+    void setMdiClient(MdiClient& client);
+    MdiClient* mdiClient() const { return m_client; }
+
+    // The interval of the running timer in milliseconds; 0 when it is stopped.
+    int timerInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+    // The Qt widget behind the window, for the runtime and for tests.
+    QWidget* widget() const;
+
+protected:
+    // Puts a control on the window at its design place. Call it in front-to-back order: each
+    // control placed lies behind the ones placed before it.
+    void place(QWidget& control, const Placement& placement);
+
+private:
+    friend class WindowLifecycle;
+    friend void start_timer(double seconds, Window& window);
+
+    void prepareTopLevel();
+    void applyFlags();
+    void applyGeometry();
+    QWidget* firstInTabOrder() const;
+    void applyTabOrder();
+    void attachAsSheet(Window& frame);
+    void showOpened();
+    void hideClosed();
+    void activate();
+    void moveToPosition();
+
+    QString m_className;
+    WindowType m_type;
+    int m_width;
+    int m_height;
+    int m_x = 0;
+    int m_y = 0;
+    QString m_title;
+    long m_backColor = 67108864;
+    QString m_icon;
+    bool m_titleBar = true;
+    bool m_controlMenu = true;
+    bool m_minBox = false;
+    bool m_maxBox = false;
+    bool m_resizable = false;
+    bool m_center = false;
+    bool m_open = false;
+    bool m_closing = false;
+
+    QPointer<WindowWidget> m_widget;
+    QTimer m_timer;
+    struct Control {
+        QPointer<QWidget> widget;
+        int tabOrder;
+    };
+    std::vector<Control> m_controls;
+    Menu* m_menu = nullptr;
+    MdiClient* m_client = nullptr;
+    QPointer<Window> m_frame;
+    std::vector<QPointer<Window>> m_sheets;
+};
+
+// Starts the window's timer: its timer event runs every `seconds`; 0 stops it.
+void start_timer(double seconds, Window& window);
+
+} // namespace vok

@@ -1,0 +1,18 @@
+#include "window_widget.h"
+
+#include "runtime/ui/window.h"
+#include "runtime/ui/window_registry.h"
+
+#include <QCloseEvent>
+
+namespace vok {
+
+WindowWidget::WindowWidget(Window& window) : m_window(&window) {}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_window && m_window->isOpen())
+        close_window(m_window.data());
+}
+
+} // namespace vok

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace vok {
+
+class Window;
+
+// The Qt widget behind a Window. A close asked for by the window system (the close box, the
+// keyboard) goes through close_window, so the close event runs as for any other close.
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(Window& window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<Window> m_window;
+};
+
+} // namespace vok

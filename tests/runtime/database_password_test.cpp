@@ -1,0 +1,93 @@
+#include "runtime/db/database_password.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace vok;
+using Status = DatabasePasswordSetting::Status;
+
+namespace {
+
+// An environment of its own: HOME and XDG_CONFIG_HOME in a temporary folder, no VOK_DB_PASSWORD.
+class DatabasePasswordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = {{"HOME", qgetenv("HOME")},
+                   {"XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME")},
+                   {"VOK_DB_PASSWORD", qgetenv("VOK_DB_PASSWORD")}};
+        qputenv("HOME", m_home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("VOK_DB_PASSWORD");
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    QTemporaryDir m_home;
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+int mode_of(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return int(info.st_mode & 0777);
+}
+
+} // namespace
+
+TEST_F(DatabasePasswordTest, MissingSettingSaysWhereToPutIt) {
+    EXPECT_EQ(database_password_file(), m_home.path() + "/.config/vok/db-password");
+    const DatabasePasswordSetting setting = read_database_password();
+    EXPECT_EQ(setting.status, Status::Missing);
+    EXPECT_TRUE(setting.problem.contains("VOK_DB_PASSWORD"));
+    EXPECT_TRUE(setting.problem.contains(database_password_file()));
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/xdg").toUtf8());
+    EXPECT_EQ(database_password_file(), m_home.path() + "/xdg/vok/db-password");
+}
+
+TEST_F(DatabasePasswordTest, WrittenFileIsOwnerOnlyAndNeverReplaced) {
+    const QString password = generate_database_password();
+    ASSERT_EQ(password.size(), 7);
+    for (const QChar c : password)
+        EXPECT_TRUE(c.isLetterOrNumber() && c.unicode() < 128);
+    EXPECT_NE(generate_database_password(), password);
+
+    const QString path = database_password_file();
+    ASSERT_EQ(write_database_password_file(path, password), "");
+    EXPECT_EQ(mode_of(path), 0600);
+    EXPECT_EQ(mode_of(QFileInfo(path).absolutePath()), 0700);
+    EXPECT_NE(write_database_password_file(path, "Other12"), "");
+    const DatabasePasswordSetting setting = read_database_password();
+    EXPECT_EQ(setting.status, Status::Found);
+    EXPECT_EQ(setting.password, password);
+
+    qputenv("VOK_DB_PASSWORD", "FromEnv1");
+    EXPECT_EQ(read_database_password().password, "FromEnv1") << "the environment comes first";
+}
+
+TEST_F(DatabasePasswordTest, UnusableSettingsNameTheProblemButNeverTheValue) {
+    const QString path = database_password_file();
+    ASSERT_EQ(write_database_password_file(path, "Abc1234"), "");
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    DatabasePasswordSetting setting = read_database_password();
+    EXPECT_EQ(setting.status, Status::Unusable);
+    EXPECT_TRUE(setting.problem.contains("chmod 600"));
+    EXPECT_FALSE(setting.problem.contains("Abc1234"));
+
+    for (const char* value : {"", "a;PWD=b", "it's", "{x}", "two words"}) {
+        qputenv("VOK_DB_PASSWORD", value);
+        setting = read_database_password();
+        EXPECT_EQ(setting.status, Status::Unusable) << value;
+        EXPECT_TRUE(*value == 0 || !setting.problem.contains(value));
+    }
+}

@@ -1,0 +1,248 @@
+#include "runtime/app/standard_objects.h"
+#include "runtime/ui/font_substitutions.h"
+#include "runtime/ui/mdi_client.h"
+#include "runtime/ui/picture.h"
+#include "runtime/ui/single_line_edit.h"
+#include "runtime/ui/window_registry.h"
+
+#include "tests/support/qt_application.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vok;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class t_frame : public Window {
+public:
+    t_frame() : Window("t_frame", WindowType::Mdi, 4695, 2852) {
+        setResizable(true);
+        setMdiClient(mdi_1);
+    }
+    void close() override { g_events.push_back("close t_frame"); }
+    MdiClient mdi_1;
+};
+
+// A sheet whose controls overlap: p_front lies in front of the edits and p_back behind all.
+class t_sheet : public Window {
+public:
+    explicit t_sheet(const char* name = "t_sheet") : Window(name, WindowType::Main, 4690, 2736) {
+        place(p_front, {0, 0, 1000, 400});
+        place(sle_a, {0, 200, 640, 96, 20});
+        place(sle_b, {0, 600, 640, 96, 10});
+        place(p_back, {0, 0, 4681, 2728});
+        p_front.onClicked(this, &t_sheet::p_front_clicked);
+    }
+    void open() override {
+        g_events.push_back("open " + className().toStdString());
+        m_visibleInOpen = widget()->isVisible();
+    }
+    void close() override { g_events.push_back("close " + className().toStdString()); }
+    void timer() override { ++m_timerEvents; }
+    // Closes its own window, then goes on with its members and opens another window.
+    void p_front_clicked() {
+        close_window(this);
+        sle_a.setText("written after close");
+        g_events.push_back("script went on: " + sle_a.text().toStdString());
+        open_window("t_other");
+    }
+
+    Picture p_front;
+    SingleLineEdit sle_a;
+    SingleLineEdit sle_b;
+    Picture p_back;
+    bool m_visibleInOpen = true;
+    int m_timerEvents = 0;
+};
+
+class t_response : public Window {
+public:
+    t_response() : Window("t_response", WindowType::Response, 3122, 2780) {}
+    void open() override {
+        m_parm = message.powerObjectParm();
+        if (!m_parm)
+            close_window(this);
+    }
+    QObject* m_parm = nullptr;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        test::ensure_qapplication();
+        register_window_class<t_frame>("t_frame");
+        register_window_class<t_sheet>("t_sheet");
+        register_window_class("t_other", [] { return std::make_unique<t_sheet>("t_other"); });
+        register_window_class<t_response>("t_response");
+    }
+    void SetUp() override { g_events.clear(); }
+    void TearDown() override { destroy_all_windows(); }
+};
+
+} // namespace
+
+TEST_F(WindowTest, OpenRunsBeforeShowingAndCloseHidesThenDeletesLater) {
+    auto* sheet = find_window_as<t_sheet>("t_sheet");
+    EXPECT_EQ(sheet, nullptr);
+    sheet = dynamic_cast<t_sheet*>(open_window("t_sheet"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->m_visibleInOpen);
+    EXPECT_TRUE(sheet->widget()->isVisible());
+    EXPECT_EQ(find_window("t_sheet"), sheet);
+    EXPECT_EQ(open_window("t_sheet"), sheet) << "an open window is only brought to the front";
+    EXPECT_EQ(g_events, (std::vector<std::string>{"open t_sheet"}));
+
+    QPointer<Window> alive = sheet;
+    EXPECT_EQ(close_window(sheet), 1);
+    EXPECT_EQ(close_window(sheet), -1);
+    EXPECT_EQ(g_events.back(), "close t_sheet");
+    EXPECT_FALSE(sheet->widget()->isVisible());
+    EXPECT_EQ(find_window("t_sheet"), nullptr);
+    ASSERT_FALSE(alive.isNull()) << "deleted only after the running event";
+    test::run_deferred_deletes();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(open_window("no_such_window"), nullptr);
+}
+
+TEST_F(WindowTest, ScriptGoesOnAfterClosingItsOwnWindow) {
+    auto* sheet = dynamic_cast<t_sheet*>(open_window("t_sheet"));
+    ASSERT_NE(sheet, nullptr);
+    QTest::mouseClick(&sheet->p_front, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"open t_sheet", "close t_sheet",
+                                                  "script went on: written after close", "open t_other"}));
+    test::run_deferred_deletes();
+    EXPECT_EQ(find_window("t_sheet"), nullptr);
+    EXPECT_NE(find_window("t_other"), nullptr);
+}
+
+TEST_F(WindowTest, SheetsFillTheClientAreaAndCloseWithTheirFrame) {
+    auto* frame = dynamic_cast<t_frame*>(open_window("t_frame"));
+    ASSERT_NE(frame, nullptr);
+    Window* first = open_sheet("t_sheet", *frame, 0, 1);
+    Window* second = open_sheet("t_other", *frame, 0, 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(second->isSheet());
+    EXPECT_EQ(second->widget()->parentWidget(), &frame->mdi_1);
+    EXPECT_EQ(second->widget()->geometry(), frame->mdi_1.rect());
+    frame->widget()->resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->widget()->geometry(), frame->mdi_1.rect());
+    EXPECT_EQ(frame->mdi_1.height(), 500);
+
+    bool lastClosed = false;
+    set_last_window_closed_handler([&] { lastClosed = true; });
+    close_window(frame);
+    set_last_window_closed_handler(nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"open t_sheet", "open t_other", "close t_sheet",
+                                                  "close t_other", "close t_frame"}));
+    EXPECT_TRUE(lastClosed);
+    EXPECT_EQ(open_window_count(), 0);
+    test::run_deferred_deletes();
+}
+
+TEST_F(WindowTest, ControlsLieFrontToBackInPlacingOrderAndTabByTabOrder) {
+    auto* sheet = dynamic_cast<t_sheet*>(open_window("t_sheet"));
+    ASSERT_NE(sheet, nullptr);
+    QWidget* w = sheet->widget();
+    // p_front (0..218 x 0..100 px) covers the top of sle_a (y 50 px); p_back lies behind all.
+    EXPECT_EQ(w->childAt(10, 60), &sheet->p_front);
+    EXPECT_EQ(w->childAt(10, 160), &sheet->sle_b);
+    EXPECT_EQ(w->childAt(500, 400), &sheet->p_back);
+    EXPECT_EQ(sheet->p_back.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->focusWidget(), &sheet->sle_b) << "the first control in tab order";
+    QTest::keyClick(&sheet->sle_b, Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), &sheet->sle_a);
+}
+
+TEST_F(WindowTest, OpenWithParmHandsTheObjectThroughMessage) {
+    QObject parameter;
+    auto* response = dynamic_cast<t_response*>(open_with_parm("t_response", &parameter));
+    ASSERT_NE(response, nullptr);
+    EXPECT_EQ(response->m_parm, &parameter);
+    EXPECT_EQ(response->widget()->windowModality(), Qt::ApplicationModal);
+    close_window(response);
+    EXPECT_EQ(open_with_parm("t_response", nullptr), nullptr) << "it closed itself in its open event";
+    EXPECT_EQ(open_window_count(), 0);
+}
+
+TEST_F(WindowTest, TimerRunsTheTimerEventUntilTheWindowCloses) {
+    auto* sheet = dynamic_cast<t_sheet*>(open_window("t_sheet"));
+    ASSERT_NE(sheet, nullptr);
+    start_timer(3, *sheet);
+    EXPECT_EQ(sheet->timerInterval(), 3000);
+    start_timer(0.01, *sheet);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->m_timerEvents >= 2; }, 5000));
+    start_timer(0, *sheet);
+    EXPECT_EQ(sheet->timerInterval(), 0);
+    start_timer(0.01, *sheet);
+    close_window(sheet);
+    EXPECT_EQ(sheet->timerInterval(), 0);
+}
+
+TEST_F(WindowTest, PictureFollowsThePathRuleDrawsAndClicks) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("bmp/main");
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.path() + "/bmp/main/red.jpg", "JPG"));
+
+    Picture picture;
+    picture.resize(20, 20);
+    picture.setPictureName(dir.path() + "\\bmp\\main\\red.jpg");
+    EXPECT_TRUE(picture.hasImage());
+    EXPECT_EQ(picture.pictureName(), dir.path() + "\\bmp\\main\\red.jpg") << "kept as given";
+    picture.setOriginalSize(false);
+    const auto is_red = [&](int x, int y) {
+        const QColor c = picture.grab().toImage().pixelColor(x, y);
+        return c.red() > 200 && c.green() < 60;
+    };
+    EXPECT_TRUE(is_red(15, 15)) << "stretched";
+    picture.setOriginalSize(true);
+    EXPECT_TRUE(is_red(5, 5));
+    EXPECT_FALSE(is_red(15, 15)) << "at its own size";
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    picture.setPictureName(".\\bmp\\main\\red.jpg");
+    EXPECT_TRUE(picture.hasImage()) << "relative to the current directory";
+    QDir::setCurrent(previous);
+    picture.setPictureName(dir.path() + "\\bmp\\main\\missing.jpg");
+    EXPECT_FALSE(picture.hasImage());
+
+    struct Clicks : Window {
+        Clicks() : Window("clicks", WindowType::Main, 100, 100) {}
+        void clicked() { ++count; }
+        int count = 0;
+    } target;
+    picture.onClicked(&target, &Clicks::clicked);
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(&picture, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(50, 50)); // released outside
+    EXPECT_EQ(target.count, 1);
+}
+
+TEST_F(WindowTest, DesignFacesAreSubstitutedAndEditsMaskWithoutLimit) {
+    install_font_substitutions();
+    EXPECT_EQ(QFontInfo(QFont("맑은 고딕")).family(), "NanumGothic");
+    EXPECT_EQ(QFontInfo(QFont("돋움체")).family(), "NanumGothicCoding");
+    EXPECT_EQ(QFontInfo(QFont("Tahoma")).family(), "DejaVu Sans");
+
+    SingleLineEdit edit;
+    edit.setPassword(true);
+    edit.setLimit(0);
+    edit.setText(QString(10000, u'a'));
+    EXPECT_EQ(edit.text().size(), 10000);
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    EXPECT_NE(edit.displayText(), edit.text());
+}
