@@ -16,9 +16,10 @@
 namespace vok {
 namespace {
 
-// Design heights of windows with a title bar include the bar; the window system draws its own,
-// so the client area is that much lower (pixels at 96 dpi).
-constexpr int kTitleBarAllowance = 26;
+// Design sizes of windows with a title bar are outer sizes: the caption and the borders are
+// inside them. The window system draws its own, so the client area is that much smaller
+// (pixels at 96 dpi: a 23-pixel caption and 4-pixel borders).
+constexpr QSize kNonClientAllowance(8, 31);
 
 } // namespace
 
@@ -112,7 +113,7 @@ void Window::applyFlags() {
 void Window::applyGeometry() {
     QSize size = units_to_pixels(0, 0, m_width, m_height).size();
     if (m_titleBar)
-        size.rheight() -= kTitleBarAllowance;
+        size -= kNonClientAllowance;
     if (m_resizable)
         m_widget->resize(size);
     else

@@ -1,5 +1,7 @@
 #include "runtime/db/database_password.h"
 
+#include "tests/support/environment_guard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,24 +19,12 @@ namespace {
 class DatabasePasswordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = {{"HOME", qgetenv("HOME")},
-                   {"XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME")},
-                   {"VOK_DB_PASSWORD", qgetenv("VOK_DB_PASSWORD")}};
         qputenv("HOME", m_home.path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("VOK_DB_PASSWORD");
     }
-    void TearDown() override {
-        for (const auto& [name, value] : m_saved) {
-            if (value.isEmpty())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
-
+    test::EnvironmentGuard m_environment{"HOME", "XDG_CONFIG_HOME", "VOK_DB_PASSWORD"};
     QTemporaryDir m_home;
-    std::vector<std::pair<const char*, QByteArray>> m_saved;
 };
 
 int mode_of(const QString& path) {

@@ -1,0 +1,19 @@
+// vok: grades the aging days of a Hanwoo carcass. The layers register their windows and
+// DataWindow objects by name; then the application object runs.
+#include "report/register_definitions.h"
+#include "screens/register_definitions.h"
+#include "screens/register_windows.h"
+#include "shell/register_windows.h"
+#include "shell/vok_application.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    vok::shell::register_windows();
+    vok::screens::register_windows();
+    vok::screens::register_definitions();
+    vok::report::register_definitions();
+    vok::vok_application application;
+    return vok::run_application(application, argc, argv);
+}

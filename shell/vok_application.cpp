@@ -1,0 +1,67 @@
+#include "vok_application.h"
+
+#include "runtime/app/current_directory.h"
+#include "runtime/app/environment.h"
+#include "runtime/app/standard_objects.h"
+#include "runtime/db/database_password.h"
+#include "runtime/ui/message_box.h"
+#include "runtime/ui/window_registry.h"
+#include "shell/globals.h"
+
+namespace vok {
+namespace {
+
+// The connect string without its password, which is the one setting of the installation.
+const QString kConnectString = QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;"
+                                              "Exclusive=0;UID=admin;PWD=");
+
+// Every failure of the start-up ends the program with this status once its message is read.
+constexpr int kStartFailed = 1;
+
+} // namespace
+
+vok_application::vok_application() {
+    message = Message();
+    sqlca = Transaction();
+    sqlda = DynamicDescriptionArea();
+    sqlsa = DynamicStagingArea();
+    error = Error();
+    initialize_globals();
+    setAppName(QStringLiteral("vok"));
+}
+
+vok_application::~vok_application() {
+    sqlca = Transaction();
+    sqlda = DynamicDescriptionArea();
+    sqlsa = DynamicStagingArea();
+    error = Error();
+    message = Message();
+}
+
+void vok_application::open(const QString& /*commandline*/) {
+    Environment lenv_env;
+    if (get_environment(lenv_env) != 1) {
+        messagebox("Application: Open", "Unable to get environment information.\nHalting ...");
+        halt_application(kStartFailed);
+        return;
+    }
+    sqlca.setDbms("ODBC");
+    sqlca.setAutoCommit(false);
+    const DatabasePasswordSetting lsetting = read_database_password();
+    if (lsetting.status != DatabasePasswordSetting::Status::Found) {
+        messagebox("Cannot Connect to Database", lsetting.problem);
+        halt_application(kStartFailed);
+        return;
+    }
+    sqlca.setDbParm("ConnectString='" + kConnectString + lsetting.password + "'");
+    sqlca.connect();
+    if (sqlca.sqlCode() != 0) {
+        messagebox("Cannot Connect to Database", sqlca.sqlErrText());
+        halt_application(kStartFailed);
+        return;
+    }
+    gs_cur_dir = get_current_directory();
+    open_window("w_start");
+}
+
+} // namespace vok

@@ -1,0 +1,47 @@
+#include "w_start.h"
+
+#include "runtime/app/environment.h"
+#include "runtime/ui/layout_units.h"
+#include "runtime/ui/window_registry.h"
+
+#include <cstdint>
+
+namespace vok {
+
+w_start::w_start() : Window("w_start", WindowType::Popup, 2432, 2408) {
+    setX(1001);
+    setY(1100);
+    setBackColor(80269524);
+    setTitleBar(false);
+    setControlMenu(false);
+
+    p_1.setPictureName(".\\bmp\\main\\intro.jpg");
+    p_1.setOriginalSize(true);
+    p_1.setFocusRectangle(false);
+    place(p_1, {0, 0, 2423, 2400});
+}
+
+void w_start::open() {
+    Environment le_env;
+    std::int16_t li_screenh = 0;
+    std::int16_t li_screenw = 0;
+
+    setTitle("Velkaro");
+    get_environment(le_env);
+    li_screenh = static_cast<std::int16_t>(pixels_to_units(le_env.screenHeight, 2));
+    li_screenw = static_cast<std::int16_t>(pixels_to_units(le_env.screenWidth, 1));
+    // Half the difference, truncated toward zero: 1151 gives 575, -101 gives -50.
+    setY(static_cast<std::int16_t>(static_cast<double>(li_screenh - height()) * 0.5));
+    setX(static_cast<std::int16_t>(static_cast<double>(li_screenw - width()) * 0.5));
+    start_timer(3, *this);
+}
+
+void w_start::ue_timer() {
+    close_window(this);
+}
+
+void w_start::close() {
+    open_window("w_main");
+}
+
+} // namespace vok

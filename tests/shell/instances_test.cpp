@@ -1,0 +1,77 @@
+#include "tests/shell/shell_fixture.h"
+
+#include "runtime/db/transaction.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace vok;
+using namespace vok::test;
+
+namespace {
+
+using InstancesTest = ShellTest;
+
+void start_instance(QProcess& process, int rounds, const QStringList& passwords) {
+    process.start(QStringLiteral(VOK_INSTANCE), QStringList{QString::number(rounds)} + passwords);
+    ASSERT_TRUE(process.waitForStarted());
+}
+
+} // namespace
+
+TEST_F(InstancesTest, OneRegistersWhileTheOtherWaitsAtTheLoginAndNeitherIsLockedOut) {
+    storePassword("old");
+    startToFirstSheet();
+    ASSERT_EQ(gs_winname->className(), "w_login");
+
+    QProcess other;
+    start_instance(other, 4, {"old", "first", "second"});
+    // Meanwhile this instance keeps reading the table with a wrong password.
+    int clicks = 0;
+    while (!other.waitForFinished(20)) {
+        login("wrong");
+        ++clicks;
+    }
+    const QString output = QString::fromUtf8(other.readAllStandardOutput());
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_EQ(output.count("registered"), 4) << output.toStdString();
+    EXPECT_FALSE(output.contains("box ")) << output.toStdString();
+    ASSERT_EQ(m_boxes.records().size(), std::size_t(clicks));
+    for (const MessageRecord& box : m_boxes.records())
+        EXPECT_EQ(box.title, "시작 불가") << box.text.toStdString();
+
+    login("second");
+    EXPECT_EQ(gs_winname->className(), "w_step_1") << "the new password admits here too";
+}
+
+TEST_F(InstancesTest, KilledDuringRegistrationLeavesTheOldOrTheNewPassword) {
+    storePassword("old");
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        QProcess other;
+        start_instance(other, 0, {"old", "first", "second"});
+        ASSERT_TRUE(other.waitForReadyRead(30000)) << "the first change is stored";
+        QTest::qWait(int(QRandomGenerator::global()->bounded(300)));
+        other.kill();
+        other.waitForFinished();
+
+        Transaction check;
+        check.setDbms("ODBC");
+        check.setDbParm(connect_dbparm(m_folder->password()));
+        check.connect();
+        ASSERT_EQ(check.sqlCode(), 0) << check.sqlErrText().toStdString();
+        std::int16_t rows = 0;
+        check.selectInto("SELECT COUNT ( * ) FROM User_Info ", {}, rows);
+        EXPECT_EQ(rows, 1);
+        QString stored;
+        check.selectInto("select Pw from User_Info ", {}, stored);
+        EXPECT_TRUE(verify_password("old", stored) || verify_password("first", stored) ||
+                    verify_password("second", stored));
+        check.execute("PRAGMA integrity_check");
+        EXPECT_EQ(check.sqlCode(), 0);
+        // The next attempt starts from "old" again.
+        check.execute("update User_Info SET Pw = ? ", {hash_password("old")});
+        check.commit();
+    }
+}

@@ -1,0 +1,87 @@
+// vok-setup [run-folder]: makes a run folder ready for vok. Creates the database password
+// setting (seven random letters and digits, mode 0600) and db/VOK.mdb, encrypted with it and
+// holding the table User_Info, when they are missing. Never overwrites or re-keys a database.
+#include "runtime/db/database_file.h"
+#include "runtime/db/database_password.h"
+#include "runtime/db/transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& text) {
+    std::fputs(qPrintable(text + u'\n'), stdout);
+}
+
+int fail(const QString& text) {
+    std::fputs(qPrintable("vok-setup: " + text + u'\n'), stderr);
+    return 1;
+}
+
+// Whether the existing file opens with the setting, as the program will open it.
+QString check_database(const QString& password) {
+    vok::Transaction transaction;
+    transaction.setDbms("ODBC");
+    transaction.setDbParm(
+        "ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" + password + "'");
+    transaction.connect();
+    return transaction.sqlCode() == 0 ? QString() : transaction.sqlErrText();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QString folder =
+        QFileInfo(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absoluteFilePath();
+    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder))
+        return fail("cannot use the run folder " + folder);
+    const QString database = QStringLiteral("db/VOK.mdb");
+    const bool databaseExists = QFileInfo::exists(database);
+
+    vok::DatabasePasswordSetting setting = vok::read_database_password();
+    using Status = vok::DatabasePasswordSetting::Status;
+    if (setting.status == Status::Unusable)
+        return fail(setting.problem);
+    if (setting.status == Status::Missing) {
+        if (databaseExists)
+            return fail(folder + "/" + database +
+                        " exists, but there is no database password setting. It cannot be opened without "
+                        "its password, and vok-setup never re-keys or replaces a database: restore the "
+                        "setting (VOK_DB_PASSWORD or " +
+                        vok::database_password_file() + ").");
+        const QString path = vok::database_password_file();
+        if (const QString problem =
+                vok::write_database_password_file(path, vok::generate_database_password());
+            !problem.isEmpty())
+            return fail(problem);
+        say("Wrote a new database password setting to " + path + " (mode 0600).");
+        setting = vok::read_database_password();
+        if (setting.status != Status::Found)
+            return fail(setting.problem);
+    } else {
+        say(!qEnvironmentVariableIsEmpty("VOK_DB_PASSWORD")
+                ? QStringLiteral("Using the database password setting from VOK_DB_PASSWORD.")
+                : "Using the database password setting in " + vok::database_password_file() + ".");
+    }
+
+    if (databaseExists) {
+        if (const QString problem = check_database(setting.password); !problem.isEmpty())
+            return fail(folder + "/" + database + " does not open with the database password setting (" +
+                        problem + "). Nothing was changed.");
+        say("Kept the existing " + folder + "/" + database + ".");
+        return 0;
+    }
+    if (!QDir().mkpath("db"))
+        return fail("cannot create the folder " + folder + "/db");
+    if (const QString problem = vok::create_database(database, setting.password,
+                                                     {QStringLiteral("CREATE TABLE User_Info ( Pw TEXT )")});
+        !problem.isEmpty())
+        return fail("cannot create " + folder + "/" + database + ": " + problem);
+    say("Created " + folder + "/" + database +
+        ", encrypted with the database password setting, with the table "
+        "User_Info.");
+    return 0;
+}
