@@ -21,7 +21,7 @@ w_login::w_login() : Window("w_login", WindowType::Main, 4690, 2736) {
     place(p_2, {1605, 1660, 421, 136, 20});
 
     sle_1.setPassword(true);
-    sle_1.setFontSpec(
+    sle_1.setControlFont(
         {.face = "맑은 고딕", .textSize = -12, .weight = 400, .charSet = 129, .pitch = 2, .family = 3});
     sle_1.setTextColor(33554432);
     sle_1.setBorder(false);

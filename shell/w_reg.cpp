@@ -14,7 +14,7 @@ constexpr long kNoRow = 100;
 
 void setup_password_box(SingleLineEdit& box) {
     box.setPassword(true);
-    box.setFontSpec(
+    box.setControlFont(
         {.face = "Tahoma", .textSize = -12, .weight = 400, .charSet = 0, .pitch = 2, .family = 2});
     box.setTextColor(33554432);
     box.setBorderStyle(5);

@@ -1,6 +1,6 @@
 #include "menu.h"
 
-#include "runtime/ui/font_spec.h"
+#include "runtime/ui/control_font.h"
 #include "runtime/ui/layout_units.h"
 
 #include <QMenuBar>
@@ -15,7 +15,7 @@ QMenuBar* Menu::createMenuBar(QWidget* parent) const {
     if (std::none_of(m_items.begin(), m_items.end(), [](const Item& item) { return item.visible; }))
         return nullptr;
     auto* bar = new QMenuBar(parent);
-    bar->setFont(font_from_spec({m_style.face, -m_style.textSize, m_style.weight, 0, 0, 0}));
+    bar->setFont(make_font({m_style.face, -m_style.textSize, m_style.weight, 0, 0, 0}));
     QPalette palette = bar->palette();
     palette.setColor(QPalette::ButtonText, color_from_number(m_style.textColor, palette));
     palette.setColor(QPalette::Button, color_from_number(m_style.backColor, palette));

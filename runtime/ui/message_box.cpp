@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "runtime/ui/frontmost_window.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -34,7 +36,7 @@ void messagebox(const QString& title, const QString& text, MessageIcon icon) {
         hook()({title, text, icon});
         return;
     }
-    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::Ok, frontmost_window());
     box.exec();
 }
 

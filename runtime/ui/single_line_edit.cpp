@@ -15,8 +15,8 @@ void SingleLineEdit::setPassword(bool on) {
     setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void SingleLineEdit::setFontSpec(const FontSpec& spec) {
-    setFont(font_from_spec(spec));
+void SingleLineEdit::setControlFont(const ControlFont& design) {
+    setFont(make_font(design));
 }
 
 void SingleLineEdit::setTextColor(long color) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ui/font_spec.h"
+#include "runtime/ui/control_font.h"
 
 #include <QLineEdit>
 
@@ -14,7 +14,7 @@ public:
 
     // Masked entry: every typed character shows as the mask character.
     void setPassword(bool on);
-    void setFontSpec(const FontSpec& spec);
+    void setControlFont(const ControlFont& design);
     void setTextColor(long color);
     void setBorder(bool on);
     void setBorderStyle(int style) { m_borderStyle = style; }

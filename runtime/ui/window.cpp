@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "runtime/ui/frontmost_window.h"
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/menu.h"
@@ -28,6 +29,7 @@ Window::Window(const QString& className, WindowType type, int width, int height)
       m_widget(new WindowWidget(*this)) {
     m_widget->setAutoFillBackground(true);
     setBackColor(m_backColor);
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.callOnTimeout([this] {
         if (m_open)
             timer();
@@ -175,6 +177,13 @@ QWidget* Window::firstInTabOrder() const {
 }
 
 void Window::showOpened() {
+    // A modal window stays above the window it was opened from.
+    if (m_type == WindowType::Response) {
+        if (QWidget* owner = frontmost_window(m_widget); owner && owner->windowHandle()) {
+            m_widget->winId();
+            m_widget->windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
     m_widget->show();
     m_widget->raise();
     if (!isSheet())

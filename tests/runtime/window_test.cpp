@@ -1,5 +1,7 @@
 #include "runtime/app/standard_objects.h"
+#include "runtime/dw/data_window_control.h"
 #include "runtime/ui/font_substitutions.h"
+#include "runtime/ui/layout_units.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/single_line_edit.h"
@@ -41,6 +43,7 @@ public:
         place(p_front, {0, 0, 1000, 400});
         place(sle_a, {0, 200, 640, 96, 20});
         place(sle_b, {0, 600, 640, 96, 10});
+        place(dw_1, {279, 1500, 4101, 784, 30});
         place(p_back, {0, 0, 4681, 2728});
         p_front.onClicked(this, &t_sheet::p_front_clicked);
     }
@@ -61,6 +64,7 @@ public:
     Picture p_front;
     SingleLineEdit sle_a;
     SingleLineEdit sle_b;
+    dw::DataWindowControl dw_1;
     Picture p_back;
     bool m_visibleInOpen = true;
     int m_timerEvents = 0;
@@ -158,11 +162,16 @@ TEST_F(WindowTest, ControlsLieFrontToBackInPlacingOrderAndTabByTabOrder) {
     // p_front (0..218 x 0..100 px) covers the top of sle_a (y 50 px); p_back lies behind all.
     EXPECT_EQ(w->childAt(10, 60), &sheet->p_front);
     EXPECT_EQ(w->childAt(10, 160), &sheet->sle_b);
-    EXPECT_EQ(w->childAt(500, 400), &sheet->p_back);
+    EXPECT_EQ(w->childAt(500, 650), &sheet->p_back);
     EXPECT_EQ(sheet->p_back.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w->focusWidget(), &sheet->sle_b) << "the first control in tab order";
     QTest::keyClick(&sheet->sle_b, Qt::Key_Tab);
     EXPECT_EQ(w->focusWidget(), &sheet->sle_a);
+    // Any widget of the runtime takes its place the same way, the DataWindow control too.
+    EXPECT_EQ(sheet->dw_1.geometry(), units_to_pixels(279, 1500, 4101, 784));
+    EXPECT_TRUE(sheet->dw_1.isAncestorOf(w->childAt(300, 450))) << "in front of p_back";
+    QTest::keyClick(&sheet->sle_a, Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), &sheet->dw_1);
 }
 
 TEST_F(WindowTest, OpenWithParmHandsTheObjectThroughMessage) {

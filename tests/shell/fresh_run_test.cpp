@@ -52,15 +52,15 @@ TEST_F(FreshRunTest, RegisterLogInReachStepOneThenARestartShowsTheLogin) {
     enterRunFolder();
     MessageBoxRecorder boxes;
     {
+        QElapsedTimer clock;
+        clock.start();
         vok_application application;
         application.open(QString());
         auto* start = find_window_as<w_start>("w_start");
         ASSERT_NE(start, nullptr);
         EXPECT_TRUE(start->p_1.hasImage());
-        QElapsedTimer clock;
-        clock.start();
         ASSERT_TRUE(QTest::qWaitFor([] { return find_window("w_start") == nullptr; }, 10000));
-        EXPECT_GE(clock.elapsed(), 2900);
+        EXPECT_GE(clock.elapsed(), 3000);
 
         auto* frame = find_window_as<w_main>("w_main");
         auto* reg = shown<w_reg>();

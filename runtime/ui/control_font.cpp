@@ -1,4 +1,4 @@
-#include "font_spec.h"
+#include "control_font.h"
 
 #include "runtime/ui/font_substitutions.h"
 
@@ -26,16 +26,16 @@ QFont::StyleHint style_hint(int family) {
 
 } // namespace
 
-QFont font_from_spec(const FontSpec& spec) {
+QFont make_font(const ControlFont& design) {
     install_font_substitutions();
-    QFont font(spec.face);
-    if (spec.textSize < 0)
-        font.setPointSize(-spec.textSize);
-    else if (spec.textSize > 0)
-        font.setPixelSize(spec.textSize);
-    font.setWeight(QFont::Weight(std::clamp(spec.weight, 100, 900)));
-    font.setFixedPitch(spec.pitch == 1);
-    font.setStyleHint(style_hint(spec.family));
+    QFont font(design.face);
+    if (design.textSize < 0)
+        font.setPointSize(-design.textSize);
+    else if (design.textSize > 0)
+        font.setPixelSize(design.textSize);
+    font.setWeight(QFont::Weight(std::clamp(design.weight, 100, 900)));
+    font.setFixedPitch(design.pitch == 1);
+    font.setStyleHint(style_hint(design.family));
     return font;
 }
 
