@@ -1,5 +1,6 @@
 // The worked examples of the three coefficient sets, figure by figure.
 #include "model_test_support.h"
+#include "worked_examples.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ trait_set none() {
 }
 // steer: b 10, c 90, d 400, i 2, the others empty; then with j 2
 trait_set steer_bcdi() {
-    return traits({nullptr, "10", "90", "400", nullptr, nullptr, nullptr, nullptr, "2", nullptr});
+    return traits(kSteerExampleTraits);
 }
 trait_set steer_bcdij() {
     return with(steer_bcdi(), 'j', "2");
@@ -55,10 +56,10 @@ trait_set steer_small() {
     return with(none(), 'i', "-7");
 }
 trait_set cow_example() {
-    return traits({"2", "11", "78", "345", "66.4", "4", "5", "3", "2", "6"});
+    return traits(kCowExampleTraits);
 }
 trait_set bull_example() {
-    return traits({"3", "6", "90", "430", "66", "2", "5", "3", "2", "3"});
+    return traits(kBullExampleTraits);
 }
 trait_set bull_a1() {
     return with(bull_example(), 'a', "1");
@@ -140,43 +141,12 @@ TEST(ModelFigures, SteerWithFourTraitsFillsOnlyTheCutsThatUseNoOther) {
 }
 
 TEST(ModelFigures, CowTables) {
-    struct Row {
-        const char* cut;
-        std::array<int, 3> zero;
-        const char* unrounded;
-        std::array<int, 3> example;
-    };
-    const Row rows[] = {
-        {"b1s1", {18307, 18317, 18327}, "-13.939584", {-14, -4, 6}},
-        {"b2s1", {35, 40, 45}, "1.91356", {2, 7, 12}},
-        {"b2s2", {30, 35, 40}, "4.5022", {5, 9, 14}},
-        {"b2s3", {19283, 19287, 19292}, "7.751982", {8, 12, 16}},
-        {"b2s4", {12349, 12356, 12364}, "-9.140246", {-9, -2, 5}},
-        {"b3s1", {49, 53, 57}, "10.80222", {11, 15, 19}},
-        {"b4s1", {39, 44, 49}, "10.99549", {11, 16, 21}},
-        {"b5s1", {30, 36, 42}, "14.36139", {14, 20, 26}},
-        {"b5s2", {21673, 21679, 21685}, "0.866136", {1, 7, 13}},
-        {"b5s3", {16, 22, 28}, "7.87207", {8, 14, 20}},
-        {"b5s4", {-15, -8, -1}, "19.14169", {19, 26, 33}},
-        {"b5s5", {29701, 29709, 29717}, "10.21075", {10, 18, 26}},
-        {"b6s1", {42, 46, 50}, "13.23305", {13, 17, 21}},
-        {"b6s2", {32, 38, 43}, "11.55823", {12, 17, 23}},
-        {"b7s1", {38, 43, 48}, "11.04935", {11, 16, 21}},
-        {"b7s2", {37, 42, 46}, "11.86154", {12, 17, 21}},
-        {"b7s3", {10, 15, 20}, "9.92811", {10, 15, 20}},
-        {"b7s4", {19, 24, 28}, "17.83646", {18, 23, 27}},
-        {"b7s5", {28653, 28660, 28667}, "9.84687", {10, 17, 23}},
-        {"b8s1", {25262, 25268, 25274}, "4.98303", {5, 11, 18}},
-        {"b8s2", {19, 22, 25}, "9.36615", {9, 13, 16}},
-        {"b8s3", {50, 56, 62}, "13.467786", {13, 19, 25}},
-        {"b9s1", {29, 33, 37}, "15.3696", {15, 19, 23}},
-        {"b9s2", {1, 6, 12}, "15.58455", {16, 21, 26}},
-    };
+    const auto& rows = kCowTable;
     ASSERT_EQ(std::size(rows), kCutCount);
     const std::vector<std::string> zeroFigures = run_figures(cow(), zero());
     const std::vector<std::string> example = run_figures(cow(), cow_example());
     const std::vector<std::string> emptyFigures = run_figures(cow(), none());
-    for (const Row& r : rows) {
+    for (const auto& r : rows) {
         SCOPED_TRACE(r.cut);
         EXPECT_EQ(sum_text(cow(), r.cut, cow_example(), 1), r.unrounded);
         for (int level = 1; level <= 3; ++level) {
@@ -194,32 +164,12 @@ TEST(ModelFigures, CowTables) {
 }
 
 TEST(ModelFigures, BullTable) {
-    struct Row {
-        const char* cut;
-        std::array<int, 3> example;
-        const char* unrounded;
-        bool emptyWithoutJ;
-        bool constant; // figures even with all ten traits empty
-    };
-    const Row rows[] = {
-        {"b1s1", {12, 20, 28}, "12.19041", false, false}, {"b2s1", {14, 18, 21}, "14.16339", false, false},
-        {"b2s2", {21, 24, 27}, "21.49915", true, false},  {"b2s3", {43, 46, 49}, "42.92489", false, false},
-        {"b2s4", {1, 7, 13}, "0.81377", false, true},     {"b3s1", {22, 25, 27}, "22.4976", false, false},
-        {"b4s1", {42, 46, 51}, "41.5651", false, false},  {"b5s1", {28, 33, 38}, "27.51926", true, false},
-        {"b5s2", {9, 15, 21}, "9.25028", false, false},   {"b5s3", {19, 23, 27}, "18.56343", false, true},
-        {"b5s4", {10, 17, 24}, "9.89743", true, false},   {"b5s5", {51, 57, 63}, "50.81288", true, false},
-        {"b6s1", {25, 28, 31}, "24.70532", false, false}, {"b6s2", {23, 28, 33}, "23.303", false, false},
-        {"b7s1", {23, 27, 30}, "23.06859", false, false}, {"b7s2", {23, 28, 33}, "23.43047", false, true},
-        {"b7s3", {19, 22, 25}, "18.64315", false, true},  {"b7s4", {22, 25, 28}, "22.08945", true, false},
-        {"b7s5", {18, 23, 28}, "17.52978", false, true},  {"b8s1", {18, 24, 29}, "18.04035", false, true},
-        {"b8s2", {14, 18, 23}, "13.54147", true, false},  {"b8s3", {16, 22, 27}, "16.32808", false, false},
-        {"b9s1", {20, 24, 29}, "19.78983", false, true},  {"b9s2", {21, 26, 32}, "20.85195", true, false},
-    };
+    const auto& rows = kBullTable;
     ASSERT_EQ(std::size(rows), kCutCount);
     const std::vector<std::string> example = run_figures(bull(), bull_example());
     const std::vector<std::string> withoutJ = run_figures(bull(), with(bull_example(), 'j', nullptr));
     const std::vector<std::string> emptyFigures = run_figures(bull(), none());
-    for (const Row& r : rows) {
+    for (const auto& r : rows) {
         SCOPED_TRACE(r.cut);
         EXPECT_EQ(sum_text(bull(), r.cut, bull_example(), 1), r.unrounded);
         for (int level = 1; level <= 3; ++level) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ inline trait_set traits(std::initializer_list<const char*> values) {
             t[n] = dec(v);
         ++n;
     }
+    return t;
+}
+
+inline trait_set traits(const std::array<const char*, kTraitCount>& values) {
+    trait_set t;
+    for (std::size_t n = 0; n < kTraitCount; ++n)
+        t[n] = values[n] != nullptr ? dec(values[n]) : Decimal();
     return t;
 }
 

@@ -1,3 +1,4 @@
+#include "runtime/app/runtime_error.h"
 #include "runtime/ui/message_box.h"
 
 #include <gtest/gtest.h>
@@ -20,4 +21,14 @@ TEST(MessageBox, RecorderTakesEveryBoxAndReleasesTheHook) {
     messagebox("t", "x");
     set_message_box_hook(nullptr);
     EXPECT_EQ(seen, 1);
+}
+
+TEST(MessageBox, RuntimeErrorIsAStopBoxThatNamesTheScript) {
+    MessageBoxRecorder recorder;
+    runtime_error("w_step_2", "f_simul_1", "계산 결과가 너무 큽니다.");
+    ASSERT_EQ(recorder.records().size(), 1u);
+    EXPECT_EQ(recorder.records()[0].title, "실행 오류");
+    EXPECT_TRUE(recorder.records()[0].text.startsWith("계산 결과가 너무 큽니다.\n"));
+    EXPECT_TRUE(recorder.records()[0].text.contains("w_step_2.f_simul_1"));
+    EXPECT_EQ(recorder.records()[0].icon, MessageIcon::StopSign);
 }

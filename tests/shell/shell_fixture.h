@@ -6,6 +6,7 @@
 #include "runtime/crypto/password_hash.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
+#include "screens/register_definitions.h"
 #include "screens/register_windows.h"
 #include "shell/globals.h"
 #include "shell/register_windows.h"
@@ -30,11 +31,13 @@ inline void store_password(const TestRunFolder& folder, const QString& password)
     folder.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {hash_password(trim(password))});
 }
 
-// The QApplication and the window classes of every layer that the shell opens.
+// The QApplication, the window classes of every layer that the shell opens and the screens'
+// DataWindow objects.
 inline void prepare_windows() {
     ensure_qapplication();
     shell::register_windows();
     screens::register_windows();
+    screens::register_definitions();
 }
 
 // One run of the program per test, in a run folder of its own, with every message box recorded.

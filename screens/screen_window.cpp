@@ -1,0 +1,25 @@
+#include "screen_window.h"
+
+#include "shell/globals.h"
+
+namespace vok {
+
+void ScreenWindow::placePicture(Picture& picture, const Placement& placement, bool originalSize,
+                                const QString& file) {
+    m_files[&picture] = file;
+    picture.setPictureName("." + file);
+    picture.setOriginalSize(originalSize);
+    picture.setFocusRectangle(false);
+    place(picture, placement);
+}
+
+void ScreenWindow::loadPictures(std::initializer_list<Picture*> pictures) {
+    for (Picture* picture : pictures)
+        picture->setPictureName(run_folder_file(m_files.at(picture)));
+}
+
+QString run_folder_file(const QString& file) {
+    return gs_cur_dir + file;
+}
+
+} // namespace vok
