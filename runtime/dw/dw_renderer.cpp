@@ -149,7 +149,9 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
         if (!text.isEmpty()) {
             painter.setFont(font(object.font, options.dpiY, painter.device()->logicalDpiY()));
             painter.setPen(color_from_number(object.textColor, options.palette));
-            const int padding = int(std::lround(2.0 * options.dpiX / 96.0));
+            // A framed text keeps clear of its frame, where the field editor puts it too.
+            const double inset = object.border == kBoxBorder ? 4.0 : 2.0;
+            const int padding = int(std::lround(inset * options.dpiX / 96.0));
             const QRect inner = box.adjusted(padding, 0, -padding, 0);
             if (options.wordsApart && text.contains(u' '))
                 drawWordsApart(painter, inner, object.alignment, text);

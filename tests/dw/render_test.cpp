@@ -119,6 +119,12 @@ TEST(Renderer, FilledTextBoxBorderAndValues) {
     image = grab(dw);
     EXPECT_GT(inkIn(image, QRect(230, 10, 50, 30)), 0);
     EXPECT_EQ(inkIn(image, QRect(140, 10, 60, 30)), 0);
+    // and keeps clear of the frame: no ink in the three pixels inside its right edge
+    int nearFrame = 0;
+    for (int y = 13; y < 37; ++y)
+        for (int x = 276; x < 279; ++x)
+            nearFrame += image.pixelColor(x, y).lightness() < 128;
+    EXPECT_EQ(nearFrame, 0);
 }
 
 TEST(Renderer, ScrollBarsWhenTheBandIsTallerThanTheControl) {

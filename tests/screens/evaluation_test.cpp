@@ -13,9 +13,20 @@ using namespace vok::test;
 
 namespace {
 
-using EvaluationTest = ScreensTest;
-
 using Cells = std::map<std::string, std::string>; // column -> figure; a column not listed is empty
+
+class EvaluationTest : public ScreensTest {
+protected:
+    void expectCells(const Cells& expected) const {
+        ASSERT_NE(step2(), nullptr);
+        const std::vector<std::string> cells = resultCells();
+        for (std::size_t n = 0; n < kResultCount; ++n) {
+            const auto found = expected.find(std::string(result_column_names[n]));
+            EXPECT_EQ(cells[n], found == expected.end() ? std::string() : found->second)
+                << result_column_names[n];
+        }
+    }
+};
 
 // The cells of the rows that `keep` accepts, from their three example figures.
 template <class Rows, class Keep> Cells cells_of(const Rows& rows, Keep keep) {
@@ -80,11 +91,6 @@ std::vector<EvaluationCase> evaluation_cases() {
     };
 }
 
-std::string describe(const Cells& cells, std::string_view column) {
-    const auto found = cells.find(std::string(column));
-    return found == cells.end() ? std::string() : found->second;
-}
-
 } // namespace
 
 TEST_F(EvaluationTest, WorkedExamplesComeOutOfTheScreensAndPreviousBringsThemBack) {
@@ -95,9 +101,7 @@ TEST_F(EvaluationTest, WorkedExamplesComeOutOfTheScreensAndPreviousBringsThemBac
         typeTraits(c.traits);
         click(step1()->p_8); // j is still being typed: next takes it
         ASSERT_NE(step2(), nullptr);
-        const std::vector<std::string> cells = resultCells();
-        for (std::size_t n = 0; n < kResultCount; ++n)
-            EXPECT_EQ(cells[n], describe(c.expected, result_column_names[n])) << result_column_names[n];
+        expectCells(c.expected);
 
         click(step2()->p_8);
         ASSERT_NE(step1(), nullptr);
@@ -115,6 +119,9 @@ TEST_F(EvaluationTest, WorkedExamplesComeOutOfTheScreensAndPreviousBringsThemBac
                 << picture.toStdString();
             EXPECT_TRUE((step1()->*b.button).hasImage());
         }
+        // next again without changes: a new step 2 with the same figures
+        click(step1()->p_8);
+        expectCells(c.expected);
         // a new step 1 with an empty form for the next case
         switch_sheet("w_login");
         switch_sheet("w_step_1");
@@ -147,6 +154,10 @@ TEST_F(EvaluationTest, WithoutAModelTheTableShowsItsNamesAndEmptyCells) {
         ASSERT_NE(step2(), nullptr);
         dw::DataWindowControl& table = step2()->dw_1;
         ASSERT_EQ(table.rowcount(), 1);
+        for (Picture* p : {&step2()->p_1, &step2()->p_2, &step2()->p_3, &step2()->p_6, &step2()->p_8,
+                           &step2()->p_9, &step2()->p_10, &step2()->p_11, &step2()->p_12})
+            EXPECT_TRUE(p->hasImage() && p->pictureName().startsWith(gs_cur_dir))
+                << p->pictureName().toStdString();
         EXPECT_EQ(resultCells(), std::vector<std::string>(kResultCount));
         const std::pair<const char*, const char*> headers[] = {{"t_1", "대분할"},   {"t_2", "소분할"},
                                                                {"t_6", "숙성정도"}, {"t_3", "보통"},
