@@ -1,6 +1,7 @@
 // vok: grades the aging days of a Hanwoo carcass. The layers register their windows and
 // DataWindow objects by name; then the application object runs.
 #include "report/register_definitions.h"
+#include "report/register_windows.h"
 #include "screens/register_definitions.h"
 #include "screens/register_windows.h"
 #include "shell/register_windows.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     vok::shell::register_windows();
     vok::screens::register_windows();
+    vok::report::register_windows();
     vok::screens::register_definitions();
     vok::report::register_definitions();
     vok::vok_application application;

@@ -527,7 +527,8 @@ QSize DataWindowControl::contentSize() const {
 void DataWindowControl::updateScrollBars() {
     const QSize content = contentSize();
     const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, content.width() - view.width()));
+    const bool centredPreview = previewMode() && !m_hScrollBar;
+    horizontalScrollBar()->setRange(0, centredPreview ? 0 : std::max(0, content.width() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     horizontalScrollBar()->setSingleStep(16);
     verticalScrollBar()->setRange(0, std::max(0, content.height() - view.height()));
@@ -575,7 +576,9 @@ void DataWindowControl::paintPreview(QPainter& painter) {
     options.bandWidth = area.width();
     const auto pages = page_layout(*m_definition, rowcount(), geometry.printableHeightUnits());
     QPoint top(kPageGap - horizontalScrollBar()->value(), kPageGap - verticalScrollBar()->value());
-    if (paper.width() + 2 * kPageGap < viewport()->width())
+    // Without a horizontal scroll bar a page wider than the control is centred too, so that
+    // both paper edges are trimmed alike and the printable area stays in view.
+    if (paper.width() + 2 * kPageGap < viewport()->width() || !m_hScrollBar)
         top.setX((viewport()->width() - paper.width()) / 2);
     for (const auto& page : pages) {
         const QRect sheet = paper.translated(top);

@@ -74,6 +74,17 @@ void Window::moveToPosition() {
         m_widget->move(int(units_to_pixels_x(m_x)), int(units_to_pixels_y(m_y)));
 }
 
+int Window::setredraw(bool redraw) {
+    m_widget->setUpdatesEnabled(redraw);
+    if (redraw)
+        m_widget->update();
+    return 1;
+}
+
+bool Window::redraw() const {
+    return m_widget->updatesEnabled();
+}
+
 void Window::setMenu(Menu& menu) {
     m_menu = &menu;
 }

@@ -70,6 +70,9 @@ public:
     void setY(int y);
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // false stops the repainting of the window and its controls until it is switched on again.
+    int setredraw(bool redraw);
+    bool redraw() const;
 
     // Frames only: the menu shown above the client area, and the client area itself.
     void setMenu(Menu& menu);

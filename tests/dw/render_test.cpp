@@ -169,6 +169,16 @@ TEST(Renderer, PreviewShowsThePageOnAGreyBackdropAtItsZoom) {
     EXPECT_EQ(image.pixelColor(left + 20, 12 + 20), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(left + 60, 12 + 20), QColor(Qt::white)); // past the half-inch box
     EXPECT_EQ(image.pixelColor(left - 10, 100), QColor(128, 128, 128));
+
+    // A page wider than the control: centred, both edges trimmed, unless it may scroll across.
+    dw.resize(300, 300);
+    const QImage narrow = grab(dw);
+    EXPECT_EQ(dw.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(narrow.pixelColor(1, 100), QColor(Qt::white));
+    EXPECT_EQ(narrow.pixelColor(298, 100), QColor(Qt::white));
+    dw.setHScrollBar(true);
+    EXPECT_GT(dw.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grab(dw).pixelColor(1, 100), QColor(128, 128, 128));
 }
 
 } // namespace

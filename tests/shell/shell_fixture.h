@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/register_definitions.h"
+#include "report/register_windows.h"
 #include "runtime/app/application.h"
 #include "runtime/app/standard_objects.h"
 #include "runtime/core/trim.h"
@@ -38,6 +40,8 @@ inline void prepare_windows() {
     shell::register_windows();
     screens::register_windows();
     screens::register_definitions();
+    report::register_windows();
+    report::register_definitions();
 }
 
 // One run of the program per test, in a run folder of its own, with every message box recorded.

@@ -2,6 +2,7 @@
 // with its first argument, then changes the password to each of the others in turn (rounds of
 // them; 0 rounds: until it is killed). Prints "registered <n>" after each stored change and
 // "box <title>|<text>" for every message box.
+#include "report/register_windows.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 #include "screens/register_windows.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     vok::set_message_box_hook([](const vok::MessageRecord& r) { say("box " + r.title + "|" + r.text); });
     vok::shell::register_windows();
     vok::screens::register_windows();
+    vok::report::register_windows();
     vok::vok_application application;
     application.open(QString());
     vok::close_window("w_start");
