@@ -71,7 +71,11 @@ void w_step_2::open() {
         f_simul_3();
 }
 
-void w_step_2::p_1_clicked() {}
+void w_step_2::p_1_clicked() {
+    dw_1.accepttext();
+    gsreportdw = "dw_print";
+    open_with_parm("w_print", &dw_1);
+}
 
 void w_step_2::p_8_clicked() {
     switch_sheet("w_step_1");

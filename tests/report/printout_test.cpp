@@ -1,8 +1,11 @@
 #include "report_fixture.h"
 
+#include "tests/model/worked_examples.h"
+
 #include "model/coefficient_set.h"
 #include "model/model_run.h"
-#include "model/result_store.h"
+#include "screens/result_table_store.h"
+#include "screens/trait_globals.h"
 
 #include <QDate>
 #include <QProcess>
@@ -14,19 +17,6 @@
 namespace vok::test {
 namespace {
 
-// Binds a model run to the result table, as the step 2 screen does.
-class TableStore : public ResultStore {
-public:
-    explicit TableStore(dw::DataWindowControl& dw) : m_dw(dw) {}
-    bool setitem(long row, std::string_view column, const Decimal& value) override {
-        m_dw.setitem(int(row), QString::fromUtf8(column.data(), qsizetype(column.size())), value);
-        return true;
-    }
-
-private:
-    dw::DataWindowControl& m_dw;
-};
-
 QString run(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
@@ -34,37 +24,29 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The bull worked example: its traits and, row by row, the primal name (on a group's first row),
-// the sub-primal name and the three figures.
-const char* const kTraits[] = {"3", "6", "90", "430", "66", "2", "5", "3", "2", "3"};
+// The report's rows: the primal name on the first row of its group, and the sub-primal name.
 struct Row {
     const char* primal;
     const char* cut;
-    const char* figures;
 };
 const Row kRows[] = {
-    {"안심", "안심살", "12 20 28"},   {"등심", "윗등심살", "14 18 21"}, {"", "꽃등심살", "21 24 27"},
-    {"", "아래등심살", "43 46 49"},   {"", "살치살", "1 7 13"},         {"채끝", "채끝살", "22 25 27"},
-    {"목심", "목심살", "42 46 51"},   {"앞다리", "꾸리살", "28 33 38"}, {"", "부채살", "9 15 21"},
-    {"", "앞다리살", "19 23 27"},     {"", "갈비덧살", "10 17 24"},     {"", "부채덮개살", "51 57 63"},
-    {"우둔살", "우둔살", "25 28 31"}, {"", "홍두깨살", "23 28 33"},     {"설도", "보섭살", "23 27 30"},
-    {"", "설깃살", "23 28 33"},       {"", "설깃머리살", "19 22 25"},   {"", "도가니살", "22 25 28"},
-    {"", "삼각살", "18 23 28"},       {"양지", "업진살", "18 24 29"},   {"", "치마살", "14 18 23"},
-    {"", "앞치마살", "16 22 27"},     {"사태", "뒷사태살", "20 24 29"}, {"", "뭉치사태살", "21 26 32"},
+    {"안심", "안심살"}, {"등심", "윗등심살"}, {"", "꽃등심살"},     {"", "아래등심살"}, {"", "살치살"},
+    {"채끝", "채끝살"}, {"목심", "목심살"},   {"앞다리", "꾸리살"}, {"", "부채살"},     {"", "앞다리살"},
+    {"", "갈비덧살"},   {"", "부채덮개살"},   {"우둔살", "우둔살"}, {"", "홍두깨살"},   {"설도", "보섭살"},
+    {"", "설깃살"},     {"", "설깃머리살"},   {"", "도가니살"},     {"", "삼각살"},     {"양지", "업진살"},
+    {"", "치마살"},     {"", "앞치마살"},     {"사태", "뒷사태살"}, {"", "뭉치사태살"},
 };
+static_assert(std::size(kRows) == std::size(kBullTable));
 
 class ReportPrintoutTest : public ReportTest {};
 
 TEST_F(ReportPrintoutTest, BullExampleOnOneA4PortraitPage) {
     t_source* source = openSource();
-    Decimal* traits[] = {&gdec_a, &gdec_b, &gdec_c, &gdec_d, &gdec_e,
-                         &gdec_f, &gdec_g, &gdec_h, &gdec_i, &gdec_j};
-    trait_set set;
-    for (std::size_t i = 0; i < set.size(); ++i)
-        set[i] = *traits[i] = *Decimal::parse(kTraits[i]);
+    for (std::size_t i = 0; i < trait_globals().size(); ++i)
+        *trait_globals()[i].value = *Decimal::parse(kBullExampleTraits[i]);
     gs_sex = "3";
-    TableStore store(source->dw_1);
-    ASSERT_TRUE(run_model(bull_coefficients(), set, store).completed());
+    ResultTableStore store(source->dw_1);
+    ASSERT_TRUE(run_model(bull_coefficients(), traits_from_globals(), store).completed());
 
     const QDate before = QDate::currentDate();
     w_print* preview = openPreview(&source->dw_1);
@@ -102,7 +84,10 @@ TEST_F(ReportPrintoutTest, BullExampleOnOneA4PortraitPage) {
                                      {"도체중량", "조직감"},
                                      {"육량지수", "성숙도"}};
     for (int r = 0; r < 5; ++r)
-        EXPECT_GE(lineOf({labels[r][0], kTraits[r], labels[r][1], kTraits[r + 5]}), 0) << labels[r][0];
+        EXPECT_GE(lineOf({labels[r][0], kBullExampleTraits[std::size_t(r)], labels[r][1],
+                          kBullExampleTraits[std::size_t(r) + 5]}),
+                  0)
+            << labels[r][0];
     EXPECT_GE(lineOf({"대분할", "소분할"}), 0);
     EXPECT_GE(lineOf({"숙성정도"}), 0);
     EXPECT_GE(lineOf({"보통", "연함", "매우연함"}), 0);
@@ -110,11 +95,14 @@ TEST_F(ReportPrintoutTest, BullExampleOnOneA4PortraitPage) {
     // each cut on its own line with its figures, in order; each primal name left of its group
     std::vector<int> at;
     qsizetype cutColumn = 1000;
-    for (const Row& row : kRows) {
-        at.push_back(lineOf(QStringList{row.cut} + QString(row.figures).split(' ')));
-        ASSERT_GE(at.back(), 0) << row.cut;
-        EXPECT_TRUE(at.size() == 1 || at.back() > at[at.size() - 2]) << row.cut;
-        cutColumn = std::min(cutColumn, lines[at.back()].indexOf(row.cut));
+    for (std::size_t r = 0; r < std::size(kRows); ++r) {
+        QStringList words{kRows[r].cut};
+        for (int figure : kBullTable[r].example)
+            words << QString::number(figure);
+        at.push_back(lineOf(words));
+        ASSERT_GE(at.back(), 0) << kRows[r].cut;
+        EXPECT_TRUE(r == 0 || at[r] > at[r - 1]) << kRows[r].cut;
+        cutColumn = std::min(cutColumn, lines[at.back()].indexOf(kRows[r].cut));
     }
     for (std::size_t first = 0; first < std::size(kRows);) {
         std::size_t end = first + 1;

@@ -1,9 +1,8 @@
 #include "report_fixture.h"
+#include "window_system_click.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QTest>
-#include <QWindow>
 
 namespace vok::test {
 namespace {
@@ -17,13 +16,6 @@ void expectOneBox(const MessageBoxRecorder& boxes, const QString& title, const Q
     EXPECT_EQ(boxes.records()[0].title, title);
     EXPECT_EQ(boxes.records()[0].text, text);
     EXPECT_EQ(boxes.records()[0].icon, MessageIcon::Exclamation);
-}
-
-// A picture whose click is sent through the window system, where a modal window blocks it.
-void clickThroughWindowSystem(Picture& picture) {
-    QWindow* handle = picture.window()->windowHandle();
-    ASSERT_NE(handle, nullptr);
-    QTest::mouseClick(handle, Qt::LeftButton, {}, picture.mapTo(picture.window(), picture.rect().center()));
 }
 
 using ReportWindowTest = ReportTest;
@@ -229,11 +221,11 @@ TEST_F(ReportWindowTest, ThePreviewIsModal) {
     w_print* preview = openPreview(&source->dw_1);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), preview->widget());
-    clickThroughWindowSystem(source->p_1);
+    click_through_window_system(source->p_1);
     EXPECT_EQ(source->m_clicks, 0);
-    clickThroughWindowSystem(preview->p_3);
+    click_through_window_system(preview->p_3);
     EXPECT_EQ(find_window("w_print"), nullptr);
-    clickThroughWindowSystem(source->p_1);
+    click_through_window_system(source->p_1);
     EXPECT_EQ(source->m_clicks, 1) << "the screen takes clicks again once the preview is closed";
 }
 
