@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "runtime/ui/font_substitutions.h"
+#include "runtime/ui/system_colors.h"
 #include "runtime/ui/window_registry.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ Application::~Application() = default;
 
 int run_application(Application& application, int argc, char** argv) {
     install_font_substitutions();
+    install_system_colors();
     QApplication::setQuitOnLastWindowClosed(false);
     set_last_window_closed_handler([] {
         if (state().looping)
