@@ -1,3 +1,4 @@
+#include "bench/support/qt_benchmark_main.h"
 #include "report/register_definitions.h"
 #include "runtime/dw/data_window_control.h"
 #include "runtime/dw/report_printer.h"
@@ -79,13 +80,8 @@ BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    screens::register_definitions();
-    report::register_definitions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vok::run_qt_benchmarks(argc, argv, [] {
+        screens::register_definitions();
+        report::register_definitions();
+    });
 }

@@ -1,3 +1,4 @@
+#include "bench/support/qt_benchmark_main.h"
 #include "runtime/ui/window_registry.h"
 #include "screens/register_definitions.h"
 #include "screens/register_windows.h"
@@ -54,13 +55,8 @@ BENCHMARK(BM_OpenAndPaintStep2)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    screens::register_windows();
-    screens::register_definitions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vok::run_qt_benchmarks(argc, argv, [] {
+        screens::register_windows();
+        screens::register_definitions();
+    });
 }
