@@ -29,32 +29,32 @@ w_print::w_print() : Window("w_print", WindowType::Response, 3122, 2780) {
     setIcon("AppIcon!");
     setCenter(true);
 
-    p_3.setPictureName(".\\bmp\\sub02\\btn_종료.jpg");
-    p_3.setFocusRectangle(false);
-    place(p_3, {2656, 20, 421, 128});
+    p_3->setPictureName(".\\bmp\\sub02\\btn_종료.jpg");
+    p_3->setFocusRectangle(false);
+    place(*p_3, {2656, 20, 421, 128});
 
-    p_1.setPictureName(".\\bmp\\sub02\\btn_print.gif");
-    p_1.setFocusRectangle(false);
-    place(p_1, {2203, 20, 421, 128});
+    p_1->setPictureName(".\\bmp\\sub02\\btn_print.gif");
+    p_1->setFocusRectangle(false);
+    place(*p_1, {2203, 20, 421, 128});
 
-    dw_report.setVScrollBar(true);
-    dw_report.setHScrollBar(false);
-    dw_report.setBorder(true);
-    dw_report.setBorderStyle(5);
-    place(dw_report, {27, 172, 3054, 2504});
+    dw_report->setVScrollBar(true);
+    dw_report->setHScrollBar(false);
+    dw_report->setBorder(true);
+    dw_report->setBorderStyle(5);
+    place(*dw_report, {27, 172, 3054, 2504});
 
-    p_2.setPictureName(".\\bmp\\sub02\\sub_mbg3.jpg");
-    p_2.setFocusRectangle(false);
-    place(p_2, {27, 4, 4338, 2700});
+    p_2->setPictureName(".\\bmp\\sub02\\sub_mbg3.jpg");
+    p_2->setFocusRectangle(false);
+    place(*p_2, {27, 4, 4338, 2700});
 
-    p_1.onClicked(this, &w_print::p_1_clicked);
-    p_3.onClicked(this, &w_print::p_3_clicked);
+    p_1->onClicked(this, &w_print::p_1_clicked);
+    p_3->onClicked(this, &w_print::p_3_clicked);
 }
 
 void w_print::open() {
-    p_1.setPictureName(gs_cur_dir + "\\bmp\\sub02\\btn_print.gif");
-    p_2.setPictureName(gs_cur_dir + "\\bmp\\sub02\\sub_mbg3.jpg");
-    p_3.setPictureName(gs_cur_dir + "\\bmp\\sub02\\btn_종료.jpg");
+    p_1->setPictureName(gs_cur_dir + "\\bmp\\sub02\\btn_print.gif");
+    p_2->setPictureName(gs_cur_dir + "\\bmp\\sub02\\sub_mbg3.jpg");
+    p_3->setPictureName(gs_cur_dir + "\\bmp\\sub02\\btn_종료.jpg");
 
     // Anything but a DataWindow control counts as no control.
     idw_source = qobject_cast<dw::DataWindowControl*>(message.powerObjectParm());
@@ -89,8 +89,8 @@ int w_print::of_changereportdw() {
         setredraw(true);
         return -1;
     }
-    dw_report.setDataObject(ls_dataobject);
-    if (idw_source->sharedata(dw_report) != 1) {
+    dw_report->setDataObject(ls_dataobject);
+    if (idw_source->sharedata(*dw_report) != 1) {
         messagebox("DW공유 실패", ls_dataobject + "오브젝트와의 공유가 실패했습니다.",
                    MessageIcon::Exclamation);
         setredraw(true);
@@ -99,16 +99,16 @@ int w_print::of_changereportdw() {
     ls_modify = QStringLiteral(" datawindow.print.margin.left = '250' ") +
                 " datawindow.print.margin.right = '250' " + " datawindow.print.margin.top = '150' " +
                 " datawindow.print.margin.bottom = '150' " + "datawindow.print.preview = Yes";
-    dw_report.modify(ls_modify);
+    dw_report->modify(ls_modify);
     ls_modify = " datawindow.print.preview.zoom = '84' ";
-    dw_report.modify(ls_modify);
+    dw_report->modify(ls_modify);
     setredraw(true);
     return 1;
 }
 
 void w_print::setLogoAndOrientation() {
-    dw_report.object("p_1").setFilename(gs_cur_dir + "\\bmp\\sub02\\nuv_logo.JPG");
-    dw_report.setPrintOrientation(2);
+    dw_report->object("p_1").setFilename(gs_cur_dir + "\\bmp\\sub02\\nuv_logo.JPG");
+    dw_report->setPrintOrientation(2);
 }
 
 void w_print::setSexAndTraits() {
@@ -119,10 +119,10 @@ void w_print::setSexAndTraits() {
         lssex = "한우암소";
     else if (gs_sex == "3")
         lssex = "한우수소";
-    dw_report.object("t_33").setText(lssex);
+    dw_report->object("t_33").setText(lssex);
 
     for (const TraitCell& cell : kTraitCells)
-        dw_report.object(cell.cell).setText(QString::fromStdString(cell.trait->toString()));
+        dw_report->object(cell.cell).setText(QString::fromStdString(cell.trait->toString()));
 }
 
 void w_print::p_1_clicked() {
@@ -138,7 +138,7 @@ int w_print::ue_print() {
 }
 
 int w_print::of_print(bool ab_canceldlg) {
-    dw_report.ue_print(ab_canceldlg);
+    dw_report->ue_print(ab_canceldlg);
     return 1;
 }
 

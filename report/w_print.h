@@ -22,10 +22,10 @@ public:
     void p_1_clicked();
     void p_3_clicked();
 
-    Picture p_3;
-    Picture p_1;
-    w_print_dw_report dw_report;
-    Picture p_2;
+    Picture* p_3 = newControl<Picture>();
+    Picture* p_1 = newControl<Picture>();
+    w_print_dw_report* dw_report = newControl<w_print_dw_report>();
+    Picture* p_2 = newControl<Picture>();
 
     // The result table handed over at open; it belongs to the screen that opened the preview.
     QPointer<dw::DataWindowControl> idw_source;

@@ -14,7 +14,7 @@ namespace {
 
 // The sex buttons: class code, selected image, plain image.
 struct SexButton {
-    Picture w_step_1::*button;
+    Picture* w_step_1::*button;
     const char* code;
     const char* selected;
     const char* plain;
@@ -35,45 +35,45 @@ w_step_1::w_step_1() : ScreenWindow("w_step_1", WindowType::Main, 4635, 2736) {
     setIcon("AppIcon!");
 
     // front to back
-    placePicture(p_14, {3077, 1200, 421, 128}, kStretched, "\\bmp\\sub02\\btn_prev.gif");
-    placePicture(p_13, {4018, 1200, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_종료.jpg");
-    placePicture(p_12, {105, 2428, 1696, 304}, kOwnSize, "\\bmp\\sub01\\하단텍스트1.jpg");
-    placePicture(p_11, {3762, 2472, 805, 236}, kOwnSize, "\\bmp\\sub02\\logo.jpg");
-    placePicture(p_10, {1824, 2612, 1033, 88}, kOwnSize, "\\bmp\\sub02\\copyright.jpg");
-    placePicture(p_8, {3547, 1200, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_next.gif");
-    placePicture(p_7, {105, 1228, 1271, 88}, kOwnSize, "\\bmp\\sub02\\sub_tit03.jpg");
-    placePicture(p_6, {105, 48, 1449, 156}, kOwnSize, "\\bmp\\sub01\\해당성별클릭.jpg");
-    placePicture(p_5, {3406, 688, 997, 376}, kStretched, "\\bmp\\sub01\\btn_m03.jpg");
-    placePicture(p_4, {2322, 688, 997, 376}, kStretched, "\\bmp\\sub01\\btn_m02.jpg");
-    placePicture(p_3, {1239, 688, 997, 376}, kOwnSize, "\\bmp\\sub01\\btn_m01_o.jpg");
+    placePicture(*p_14, {3077, 1200, 421, 128}, kStretched, "\\bmp\\sub02\\btn_prev.gif");
+    placePicture(*p_13, {4018, 1200, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_종료.jpg");
+    placePicture(*p_12, {105, 2428, 1696, 304}, kOwnSize, "\\bmp\\sub01\\하단텍스트1.jpg");
+    placePicture(*p_11, {3762, 2472, 805, 236}, kOwnSize, "\\bmp\\sub02\\logo.jpg");
+    placePicture(*p_10, {1824, 2612, 1033, 88}, kOwnSize, "\\bmp\\sub02\\copyright.jpg");
+    placePicture(*p_8, {3547, 1200, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_next.gif");
+    placePicture(*p_7, {105, 1228, 1271, 88}, kOwnSize, "\\bmp\\sub02\\sub_tit03.jpg");
+    placePicture(*p_6, {105, 48, 1449, 156}, kOwnSize, "\\bmp\\sub01\\해당성별클릭.jpg");
+    placePicture(*p_5, {3406, 688, 997, 376}, kStretched, "\\bmp\\sub01\\btn_m03.jpg");
+    placePicture(*p_4, {2322, 688, 997, 376}, kStretched, "\\bmp\\sub01\\btn_m02.jpg");
+    placePicture(*p_3, {1239, 688, 997, 376}, kOwnSize, "\\bmp\\sub01\\btn_m01_o.jpg");
 
-    dw_1.setDataObject("dw_step_1");
-    dw_1.setBorder(false);
-    dw_1.setBorderStyle(5);
-    dw_1.setLiveScroll(true);
-    dw_1.setTitle("none");
-    dw_1.setHScrollBar(false);
-    dw_1.setVScrollBar(false);
-    place(dw_1, {279, 1500, 4101, 784, 10});
+    dw_1->setDataObject("dw_step_1");
+    dw_1->setBorder(false);
+    dw_1->setBorderStyle(5);
+    dw_1->setLiveScroll(true);
+    dw_1->setTitle("none");
+    dw_1->setHScrollBar(false);
+    dw_1->setVScrollBar(false);
+    place(*dw_1, {279, 1500, 4101, 784, 10});
 
-    placePicture(p_1, {133, 244, 4352, 924}, kOwnSize, "\\bmp\\sub01\\sub_mbg1_2.jpg");
-    placePicture(p_9, {114, 1340, 4379, 1092}, kStretched, "\\bmp\\sub02\\서브내용_1.gif");
-    placePicture(p_2, {9, 0, 4681, 3072}, kOwnSize, "\\bmp\\sub02\\sub_mbg3.jpg");
+    placePicture(*p_1, {133, 244, 4352, 924}, kOwnSize, "\\bmp\\sub01\\sub_mbg1_2.jpg");
+    placePicture(*p_9, {114, 1340, 4379, 1092}, kStretched, "\\bmp\\sub02\\서브내용_1.gif");
+    placePicture(*p_2, {9, 0, 4681, 3072}, kOwnSize, "\\bmp\\sub02\\sub_mbg3.jpg");
 
-    p_8.onClicked(this, &w_step_1::p_8_clicked);
-    p_14.onClicked(this, &w_step_1::p_14_clicked);
-    p_13.onClicked(this, &w_step_1::p_13_clicked);
-    p_3.onClicked(this, &w_step_1::p_3_clicked);
-    p_4.onClicked(this, &w_step_1::p_4_clicked);
-    p_5.onClicked(this, &w_step_1::p_5_clicked);
-    connect(&dw_1, &dw::DataWindowControl::dwKeyDown, this, &w_step_1::dw_1_ue_dwkeydown);
+    p_8->onClicked(this, &w_step_1::p_8_clicked);
+    p_14->onClicked(this, &w_step_1::p_14_clicked);
+    p_13->onClicked(this, &w_step_1::p_13_clicked);
+    p_3->onClicked(this, &w_step_1::p_3_clicked);
+    p_4->onClicked(this, &w_step_1::p_4_clicked);
+    p_5->onClicked(this, &w_step_1::p_5_clicked);
+    connect(dw_1, &dw::DataWindowControl::dwKeyDown, this, &w_step_1::dw_1_ue_dwkeydown);
 }
 
 void w_step_1::open() {
-    loadPictures({&p_1, &p_2, &p_3, &p_4, &p_5, &p_6, &p_7, &p_8, &p_9, &p_10, &p_11, &p_12, &p_13});
-    dw_1.settransobject(sqlca);
-    dw_1.reset();
-    dw_1.insertrow(0);
+    loadPictures({p_1, p_2, p_3, p_4, p_5, p_6, p_7, p_8, p_9, p_10, p_11, p_12, p_13});
+    dw_1->settransobject(sqlca);
+    dw_1->reset();
+    dw_1->insertrow(0);
     if (trim(gs_sex).isEmpty())
         gs_sex = "1";
     else if (gs_sex == "1" || gs_sex == "2" || gs_sex == "3")
@@ -81,9 +81,9 @@ void w_step_1::open() {
 }
 
 void w_step_1::p_8_clicked() {
-    dw_1.accepttext();
+    dw_1->accepttext();
     for (const TraitGlobal& trait : trait_globals())
-        *trait.value = dw_1.getitemdecimal(1, trait.column);
+        *trait.value = dw_1->getitemdecimal(1, trait.column);
     switch_sheet("w_step_2");
 }
 
@@ -109,7 +109,7 @@ void w_step_1::p_5_clicked() {
 
 void w_step_1::showSexClass(const QString& k) {
     for (const SexButton& b : kSexButtons)
-        (this->*b.button).setPictureName(run_folder_file(k == b.code ? b.selected : b.plain));
+        (this->*b.button)->setPictureName(run_folder_file(k == b.code ? b.selected : b.plain));
 }
 
 void w_step_1::chooseSexClass(const QString& k) {
@@ -119,7 +119,7 @@ void w_step_1::chooseSexClass(const QString& k) {
 
 // The arrow keys walk the fields in tab order: down types a Tab, up a Shift+Tab.
 void w_step_1::dw_1_ue_dwkeydown(int key, unsigned long) {
-    const long ll_col = dw_1.getcolumn();
+    const long ll_col = dw_1->getcolumn();
     if (key == kVkUp) {
         if (ll_col > 1) {
             keybd_event(kVkShift, 0, 0, 0);

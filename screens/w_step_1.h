@@ -22,21 +22,21 @@ public:
     void p_5_clicked();
     void dw_1_ue_dwkeydown(int key, unsigned long keyflags);
 
-    Picture p_14;
-    Picture p_13;
-    Picture p_12;
-    Picture p_11;
-    Picture p_10;
-    Picture p_8;
-    Picture p_7;
-    Picture p_6;
-    Picture p_5;
-    Picture p_4;
-    Picture p_3;
-    dw::DataWindowControl dw_1;
-    Picture p_1;
-    Picture p_9;
-    Picture p_2;
+    Picture* p_14 = newControl<Picture>();
+    Picture* p_13 = newControl<Picture>();
+    Picture* p_12 = newControl<Picture>();
+    Picture* p_11 = newControl<Picture>();
+    Picture* p_10 = newControl<Picture>();
+    Picture* p_8 = newControl<Picture>();
+    Picture* p_7 = newControl<Picture>();
+    Picture* p_6 = newControl<Picture>();
+    Picture* p_5 = newControl<Picture>();
+    Picture* p_4 = newControl<Picture>();
+    Picture* p_3 = newControl<Picture>();
+    dw::DataWindowControl* dw_1 = newControl<dw::DataWindowControl>();
+    Picture* p_1 = newControl<Picture>();
+    Picture* p_9 = newControl<Picture>();
+    Picture* p_2 = newControl<Picture>();
 
 private:
     // Shows the button of class `k` selected and the two others plain.

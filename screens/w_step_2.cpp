@@ -35,34 +35,34 @@ w_step_2::w_step_2() : ScreenWindow("w_step_2", WindowType::Main, 4594, 2736) {
     setIcon("AppIcon!");
 
     // front to back
-    placePicture(p_6, {105, 48, 1271, 156}, kOwnSize, "\\bmp\\sub02\\Tamsivo.jpg");
-    placePicture(p_3, {3991, 96, 421, 128}, kStretched, "\\bmp\\sub02\\btn_종료.jpg");
-    placePicture(p_11, {3634, 2416, 805, 236}, kStretched, "\\bmp\\sub02\\logo.jpg");
-    placePicture(p_10, {1824, 2612, 1033, 88}, kStretched, "\\bmp\\sub02\\copyright.jpg");
-    placePicture(p_12, {105, 2348, 2235, 284}, kStretched, "\\bmp\\sub02\\하단텍스트2.jpg");
-    placePicture(p_1, {3049, 100, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_print.gif");
-    placePicture(p_8, {3515, 100, 421, 128}, kStretched, "\\bmp\\sub02\\btn_prev.gif");
+    placePicture(*p_6, {105, 48, 1271, 156}, kOwnSize, "\\bmp\\sub02\\Tamsivo.jpg");
+    placePicture(*p_3, {3991, 96, 421, 128}, kStretched, "\\bmp\\sub02\\btn_종료.jpg");
+    placePicture(*p_11, {3634, 2416, 805, 236}, kStretched, "\\bmp\\sub02\\logo.jpg");
+    placePicture(*p_10, {1824, 2612, 1033, 88}, kStretched, "\\bmp\\sub02\\copyright.jpg");
+    placePicture(*p_12, {105, 2348, 2235, 284}, kStretched, "\\bmp\\sub02\\하단텍스트2.jpg");
+    placePicture(*p_1, {3049, 100, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_print.gif");
+    placePicture(*p_8, {3515, 100, 421, 128}, kStretched, "\\bmp\\sub02\\btn_prev.gif");
 
-    dw_1.setDataObject("dw_step_2");
-    dw_1.setBorder(false);
-    dw_1.setHScrollBar(true);
-    dw_1.setVScrollBar(true);
-    dw_1.setLiveScroll(true);
-    place(dw_1, {329, 320, 3863, 1916, 10});
+    dw_1->setDataObject("dw_step_2");
+    dw_1->setBorder(false);
+    dw_1->setHScrollBar(true);
+    dw_1->setVScrollBar(true);
+    dw_1->setLiveScroll(true);
+    place(*dw_1, {329, 320, 3863, 1916, 10});
 
-    placePicture(p_9, {119, 252, 4329, 2124}, kStretched, "\\bmp\\sub02\\서브내용_1.gif");
-    placePicture(p_2, {5, 0, 4594, 3072}, kStretched, "\\bmp\\sub02\\sub_mbg3.jpg");
+    placePicture(*p_9, {119, 252, 4329, 2124}, kStretched, "\\bmp\\sub02\\서브내용_1.gif");
+    placePicture(*p_2, {5, 0, 4594, 3072}, kStretched, "\\bmp\\sub02\\sub_mbg3.jpg");
 
-    p_1.onClicked(this, &w_step_2::p_1_clicked);
-    p_8.onClicked(this, &w_step_2::p_8_clicked);
-    p_3.onClicked(this, &w_step_2::p_3_clicked);
+    p_1->onClicked(this, &w_step_2::p_1_clicked);
+    p_8->onClicked(this, &w_step_2::p_8_clicked);
+    p_3->onClicked(this, &w_step_2::p_3_clicked);
 }
 
 void w_step_2::open() {
-    loadPictures({&p_1, &p_2, &p_3, &p_6, &p_8, &p_9, &p_10, &p_11, &p_12});
-    dw_1.settransobject(sqlca);
-    dw_1.reset();
-    dw_1.insertrow(0);
+    loadPictures({p_1, p_2, p_3, p_6, p_8, p_9, p_10, p_11, p_12});
+    dw_1->settransobject(sqlca);
+    dw_1->reset();
+    dw_1->insertrow(0);
     if (gs_sex == "1")
         f_simul_1();
     else if (gs_sex == "2")
@@ -72,9 +72,9 @@ void w_step_2::open() {
 }
 
 void w_step_2::p_1_clicked() {
-    dw_1.accepttext();
+    dw_1->accepttext();
     gsreportdw = "dw_print";
-    open_with_parm("w_print", &dw_1);
+    open_with_parm("w_print", dw_1);
 }
 
 void w_step_2::p_8_clicked() {
@@ -82,11 +82,11 @@ void w_step_2::p_8_clicked() {
     // This sheet has closed: from here on only the new step 1 sheet and the globals.
     auto* step1 = find_window_as<w_step_1>("w_step_1");
     if (!step1) {
-        runtime_error("w_step_2", "p_8.clicked", QStringLiteral("w_step_1 창이 열려 있지 않습니다."));
+        runtime_error("w_step_2", "p_8->clicked", QStringLiteral("w_step_1 창이 열려 있지 않습니다."));
         return;
     }
     for (const TraitGlobal& trait : trait_globals())
-        step1->dw_1.setitem(1, trait.column, *trait.value);
+        step1->dw_1->setitem(1, trait.column, *trait.value);
 }
 
 void w_step_2::p_3_clicked() {
@@ -106,7 +106,7 @@ void w_step_2::f_simul_3() {
 }
 
 void w_step_2::simulate(const coefficient_set& set, const QString& function) {
-    ResultTableStore store(dw_1);
+    ResultTableStore store(*dw_1);
     const run_outcome outcome = run_model(set, traits_from_globals(), store);
     if (!outcome.completed())
         runtime_error(className(), function, failure_text(outcome));

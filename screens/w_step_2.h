@@ -23,16 +23,16 @@ public:
     void f_simul_2();
     void f_simul_3();
 
-    Picture p_6;
-    Picture p_3;
-    Picture p_11;
-    Picture p_10;
-    Picture p_12;
-    Picture p_1;
-    Picture p_8;
-    dw::DataWindowControl dw_1;
-    Picture p_9;
-    Picture p_2;
+    Picture* p_6 = newControl<Picture>();
+    Picture* p_3 = newControl<Picture>();
+    Picture* p_11 = newControl<Picture>();
+    Picture* p_10 = newControl<Picture>();
+    Picture* p_12 = newControl<Picture>();
+    Picture* p_1 = newControl<Picture>();
+    Picture* p_8 = newControl<Picture>();
+    dw::DataWindowControl* dw_1 = newControl<dw::DataWindowControl>();
+    Picture* p_9 = newControl<Picture>();
+    Picture* p_2 = newControl<Picture>();
 
 private:
     // Evaluates `set` over gdec_a .. gdec_j into row 1 of dw_1; a failure is a run-time error

@@ -19,8 +19,8 @@ w_main::w_main() : Window("w_main", WindowType::Mdi, 4695, 2852) {
     setBackColor(67108864);
     setIcon("AppIcon!");
 
-    mdi_1.setBackColor(268435456);
-    setMdiClient(mdi_1);
+    mdi_1->setBackColor(268435456);
+    setMdiClient(*mdi_1);
 }
 
 void w_main::open() {

@@ -14,7 +14,7 @@ public:
 
     void open() override;
 
-    MdiClient mdi_1;
+    MdiClient* mdi_1 = newControl<MdiClient>();
 
 private:
     m_menu1 m_frameMenu;

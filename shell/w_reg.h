@@ -15,10 +15,10 @@ public:
     void open() override;
     void p_2_clicked();
 
-    Picture p_2;
-    SingleLineEdit sle_2;
-    SingleLineEdit sle_1;
-    Picture p_1;
+    Picture* p_2 = newControl<Picture>();
+    SingleLineEdit* sle_2 = newControl<SingleLineEdit>();
+    SingleLineEdit* sle_1 = newControl<SingleLineEdit>();
+    Picture* p_1 = newControl<Picture>();
 };
 
 } // namespace vok

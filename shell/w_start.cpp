@@ -15,10 +15,10 @@ w_start::w_start() : Window("w_start", WindowType::Popup, 2432, 2408) {
     setTitleBar(false);
     setControlMenu(false);
 
-    p_1.setPictureName(".\\bmp\\main\\intro.jpg");
-    p_1.setOriginalSize(true);
-    p_1.setFocusRectangle(false);
-    place(p_1, {0, 0, 2423, 2400});
+    p_1->setPictureName(".\\bmp\\main\\intro.jpg");
+    p_1->setOriginalSize(true);
+    p_1->setFocusRectangle(false);
+    place(*p_1, {0, 0, 2423, 2400});
 }
 
 void w_start::open() {

@@ -17,7 +17,7 @@ public:
     void timer() override { ue_timer(); }
     void ue_timer();
 
-    Picture p_1;
+    Picture* p_1 = newControl<Picture>();
 };
 
 } // namespace vok

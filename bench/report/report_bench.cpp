@@ -48,7 +48,7 @@ void BM_OpenPreview(benchmark::State& state) {
     Source source;
     for (auto _ : state) {
         w_print* preview = open_preview(source);
-        if (!preview || !preview->p_2.hasImage() || preview->dw_report.rowcount() != 1) {
+        if (!preview || !preview->p_2->hasImage() || preview->dw_report->rowcount() != 1) {
             state.SkipWithError("the preview did not open with its images and row");
             break;
         }

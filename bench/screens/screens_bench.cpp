@@ -39,12 +39,12 @@ void BM_OpenAndPaintStep2(benchmark::State& state) {
     gs_sex = QString::number(state.range(0));
     for (auto _ : state) {
         auto* screen = dynamic_cast<w_step_2*>(open_window("w_step_2"));
-        if (!screen->p_2.hasImage() || screen->dw_1.getitemdecimal(1, "b9s2_3").isNull()) {
+        if (!screen->p_2->hasImage() || screen->dw_1->getitemdecimal(1, "b9s2_3").isNull()) {
             state.SkipWithError("no images or no figures");
             break;
         }
-        QImage image(screen->dw_1.size(), QImage::Format_ARGB32_Premultiplied);
-        screen->dw_1.render(&image);
+        QImage image(screen->dw_1->size(), QImage::Format_ARGB32_Premultiplied);
+        screen->dw_1->render(&image);
         benchmark::DoNotOptimize(image.constBits());
         close_window(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

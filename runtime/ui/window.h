@@ -85,6 +85,12 @@ public:
     QWidget* widget() const;
 
 protected:
+    // A new control of type C, a Qt child of the window's widget (see the rule above).
+    template <class C> C* newControl() {
+        auto* control = new C;
+        control->setParent(widget());
+        return control;
+    }
     // Puts a control on the window at its design place. Call it in front-to-back order: each
     // control placed lies behind the ones placed before it.
     void place(QWidget& control, const Placement& placement);

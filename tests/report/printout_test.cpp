@@ -45,11 +45,11 @@ TEST_F(ReportPrintoutTest, BullExampleOnOneA4PortraitPage) {
     for (std::size_t i = 0; i < trait_globals().size(); ++i)
         *trait_globals()[i].value = *Decimal::parse(kBullExampleTraits[i]);
     gs_sex = "3";
-    ResultTableStore store(source->dw_1);
+    ResultTableStore store(*source->dw_1);
     ASSERT_TRUE(run_model(bull_coefficients(), traits_from_globals(), store).completed());
 
     const QDate before = QDate::currentDate();
-    w_print* preview = openPreview(&source->dw_1);
+    w_print* preview = openPreview(source->dw_1);
     ASSERT_NE(preview, nullptr);
     preview->p_1_clicked();
     const QString pdf = m_dir.filePath("report.pdf");

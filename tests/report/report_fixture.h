@@ -23,15 +23,15 @@ namespace vok::test {
 class t_source : public Window {
 public:
     t_source() : Window("t_source", WindowType::Main, 4594, 2736) {
-        place(p_1, {3049, 100, 421, 128});
-        place(dw_1, {329, 320, 3863, 1916, 10});
-        p_1.onClicked(this, &t_source::p_1_clicked);
-        dw_1.setDataObject("dw_step_2");
+        place(*p_1, {3049, 100, 421, 128});
+        place(*dw_1, {329, 320, 3863, 1916, 10});
+        p_1->onClicked(this, &t_source::p_1_clicked);
+        dw_1->setDataObject("dw_step_2");
     }
     void p_1_clicked() { ++m_clicks; }
 
-    Picture p_1;
-    dw::DataWindowControl dw_1;
+    Picture* p_1 = newControl<Picture>();
+    dw::DataWindowControl* dw_1 = newControl<dw::DataWindowControl>();
     int m_clicks = 0;
 };
 
@@ -61,11 +61,11 @@ protected:
     t_source* openSource(int rows = 1) {
         auto* source = dynamic_cast<t_source*>(open_window("t_source"));
         for (int i = 0; i < rows; ++i)
-            source->dw_1.insertrow(0);
+            source->dw_1->insertrow(0);
         return source;
     }
     w_print* openPreview(QObject* parm) { return dynamic_cast<w_print*>(open_with_parm("w_print", parm)); }
-    w_print* openPreviewOnTable() { return openPreview(&openSource()->dw_1); }
+    w_print* openPreviewOnTable() { return openPreview(openSource()->dw_1); }
 
     QTemporaryDir m_dir;
     MessageBoxRecorder m_boxes;

@@ -31,51 +31,51 @@ TEST_F(ReportWindowTest, GuardsShowOneMessageAndCloseBeforeTheSetUp) {
     };
     const Case cases[] = {{nullptr, "원본 데이터윈도우 컨트롤이 전달되어야 합니다."},
                           {&notAControl, "원본 데이터윈도우 컨트롤이 전달되어야 합니다."},
-                          {&emptyTable->dw_1, "인쇄할 자료가 없습니다."}};
+                          {emptyTable->dw_1, "인쇄할 자료가 없습니다."}};
     for (const Case& c : cases) {
         m_boxes.clear();
         EXPECT_EQ(openPreview(c.parm), nullptr) << c.text.toStdString();
         expectOneBox(m_boxes, "인쇄오류", c.text);
         EXPECT_EQ(find_window("w_print"), nullptr);
     }
-    EXPECT_EQ(emptyTable->dw_1.rowcount(), 0);
+    EXPECT_EQ(emptyTable->dw_1->rowcount(), 0);
     EXPECT_TRUE(emptyTable->isOpen());
 }
 
 TEST_F(ReportWindowTest, TwoRowsPassTheGuard) {
-    w_print* preview = openPreview(&openSource(2)->dw_1);
+    w_print* preview = openPreview(openSource(2)->dw_1);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(m_boxes.records().empty());
-    EXPECT_EQ(preview->dw_report.rowcount(), 2);
+    EXPECT_EQ(preview->dw_report->rowcount(), 2);
 }
 
 TEST_F(ReportWindowTest, SetUpSharesTheRowAndShowsThePreview) {
     t_source* source = openSource();
-    w_print* preview = openPreview(&source->dw_1);
+    w_print* preview = openPreview(source->dw_1);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(m_boxes.records().empty());
     EXPECT_EQ(preview->title(), "미리보기");
     EXPECT_EQ(preview->windowType(), WindowType::Response);
-    EXPECT_EQ(preview->idw_source, &source->dw_1);
-    EXPECT_EQ(preview->dw_report.dataobject(), "dw_print");
+    EXPECT_EQ(preview->idw_source, source->dw_1);
+    EXPECT_EQ(preview->dw_report->dataobject(), "dw_print");
     // the very row of the table, not a copy
-    source->dw_1.setitem(1, "b9s2_3", dec("-4"));
-    EXPECT_EQ(preview->dw_report.getitemdecimal(1, "b9s2_3"), dec("-4"));
-    const dw::PrintSettings& print = preview->dw_report.definition()->print;
+    source->dw_1->setitem(1, "b9s2_3", dec("-4"));
+    EXPECT_EQ(preview->dw_report->getitemdecimal(1, "b9s2_3"), dec("-4"));
+    const dw::PrintSettings& print = preview->dw_report->definition()->print;
     EXPECT_EQ(print.marginLeft, 250);
     EXPECT_EQ(print.marginRight, 250);
     EXPECT_EQ(print.marginTop, 150);
     EXPECT_EQ(print.marginBottom, 150);
     EXPECT_TRUE(print.preview);
     EXPECT_EQ(print.previewZoom, 84);
-    EXPECT_EQ(preview->dw_report.printOrientation(), 2);
+    EXPECT_EQ(preview->dw_report->printOrientation(), 2);
     EXPECT_TRUE(preview->redraw());
     EXPECT_EQ(preview->of_changereportdw(), 1);
     const QString dir = gs_cur_dir + "\\bmp\\sub02\\";
-    EXPECT_EQ(preview->p_1.pictureName(), dir + "btn_print.gif");
-    EXPECT_EQ(preview->p_2.pictureName(), dir + "sub_mbg3.jpg");
-    EXPECT_EQ(preview->p_3.pictureName(), dir + "btn_종료.jpg");
-    EXPECT_TRUE(preview->p_1.hasImage() && preview->p_2.hasImage() && preview->p_3.hasImage());
+    EXPECT_EQ(preview->p_1->pictureName(), dir + "btn_print.gif");
+    EXPECT_EQ(preview->p_2->pictureName(), dir + "sub_mbg3.jpg");
+    EXPECT_EQ(preview->p_3->pictureName(), dir + "btn_종료.jpg");
+    EXPECT_TRUE(preview->p_1->hasImage() && preview->p_2->hasImage() && preview->p_3->hasImage());
 }
 
 TEST_F(ReportWindowTest, SetUpFailuresShowTheirMessageAndLeaveTheWindowOpen) {
@@ -95,29 +95,29 @@ TEST_F(ReportWindowTest, SetUpFailuresShowTheirMessageAndLeaveTheWindowOpen) {
     for (const Case& c : cases) {
         gsreportdw = c.name;
         t_source* source = openSource();
-        source->dw_1.setDataObject(c.sourceObject);
-        source->dw_1.insertrow(0);
+        source->dw_1->setDataObject(c.sourceObject);
+        source->dw_1->insertrow(0);
         m_boxes.clear();
-        w_print* preview = openPreview(&source->dw_1);
+        w_print* preview = openPreview(source->dw_1);
         ASSERT_NE(preview, nullptr) << c.name;
         expectOneBox(m_boxes, c.title, c.text);
         EXPECT_TRUE(preview->redraw());
-        EXPECT_EQ(preview->dw_report.rowcount(), 0);
-        if (const dw::Definition* loaded = preview->dw_report.definition()) {
+        EXPECT_EQ(preview->dw_report->rowcount(), 0);
+        if (const dw::Definition* loaded = preview->dw_report->definition()) {
             // the definition's own print settings stay; the open event still sets its steps
             EXPECT_EQ(loaded->print.marginLeft, 110);
             EXPECT_EQ(loaded->print.marginTop, 96);
             EXPECT_FALSE(loaded->print.preview);
-            EXPECT_EQ(preview->dw_report.printOrientation(), 2);
-            EXPECT_EQ(preview->dw_report.object("t_33").text(), "한우수소");
+            EXPECT_EQ(preview->dw_report->printOrientation(), 2);
+            EXPECT_EQ(preview->dw_report->object("t_33").text(), "한우수소");
             // with no row the detail band, and every object in it, is not drawn
-            const QImage image = preview->dw_report.viewport()->grab().toImage();
+            const QImage image = preview->dw_report->viewport()->grab().toImage();
             const QColor background = image.pixelColor(0, 0);
             for (int y = 0; y < image.height(); y += 3)
                 for (int x = 0; x < image.width(); x += 3)
                     ASSERT_EQ(image.pixelColor(x, y), background) << x << "," << y;
         }
-        EXPECT_EQ(preview->dw_report.dataobject(), QString(c.name)) << "only an empty name loads nothing";
+        EXPECT_EQ(preview->dw_report->dataobject(), QString(c.name)) << "only an empty name loads nothing";
         close_window(preview);
         close_window(source);
     }
@@ -130,9 +130,9 @@ TEST_F(ReportWindowTest, LogoPathIsThePlainConcatenation) {
         gs_cur_dir = dir;
         w_print* preview = openPreviewOnTable();
         ASSERT_NE(preview, nullptr);
-        EXPECT_EQ(preview->dw_report.object("p_1").filename(), dir + logo);
-        EXPECT_EQ(preview->dw_report.printOrientation(), 2);
-        EXPECT_EQ(preview->dw_report.object("t_33").text(), "한우수소") << "a missing logo stops nothing";
+        EXPECT_EQ(preview->dw_report->object("p_1").filename(), dir + logo);
+        EXPECT_EQ(preview->dw_report->printOrientation(), 2);
+        EXPECT_EQ(preview->dw_report->object("t_33").text(), "한우수소") << "a missing logo stops nothing";
         EXPECT_TRUE(m_boxes.records().empty());
         destroy_all_windows();
     }
@@ -146,7 +146,7 @@ TEST_F(ReportWindowTest, SexLabel) {
         gs_sex = code;
         w_print* preview = openPreviewOnTable();
         ASSERT_NE(preview, nullptr);
-        EXPECT_EQ(preview->dw_report.object("t_33").text(), label) << code.toStdString();
+        EXPECT_EQ(preview->dw_report->object("t_33").text(), label) << code.toStdString();
         destroy_all_windows();
     }
     EXPECT_TRUE(m_boxes.records().empty());
@@ -171,13 +171,13 @@ TEST_F(ReportWindowTest, TraitTextsKeepDigitsAndSign) {
         {"t_26", "0"},    {"t_27", "3"},    {"t_28", "12345678901234567890.5"},
         {"t_29", ""}};
     for (const auto& [cell, text] : cells)
-        EXPECT_EQ(preview->dw_report.object(cell).text(), text) << cell;
+        EXPECT_EQ(preview->dw_report->object(cell).text(), text) << cell;
 }
 
 TEST_F(ReportWindowTest, PrintLeavesThePreviewOpenAndPrintsAgain) {
     t_source* source = openSource();
-    source->dw_1.setitem(1, "b1s1_1", dec("12"));
-    w_print* preview = openPreview(&source->dw_1);
+    source->dw_1->setitem(1, "b1s1_1", dec("12"));
+    w_print* preview = openPreview(source->dw_1);
     ASSERT_NE(preview, nullptr);
     const QString pdf = m_dir.filePath("report.pdf");
     preview->p_1_clicked();
@@ -189,19 +189,19 @@ TEST_F(ReportWindowTest, PrintLeavesThePreviewOpenAndPrintsAgain) {
     EXPECT_EQ(preview->ue_print(), 1);
     // a failed print says nothing and is not reported to the caller
     dw::set_print_to_file(m_dir.filePath("no/such/folder/report.pdf"));
-    EXPECT_EQ(preview->dw_report.ue_print(false), -1);
+    EXPECT_EQ(preview->dw_report->ue_print(false), -1);
     EXPECT_EQ(preview->of_print(false), 1);
     EXPECT_EQ(preview->of_print(true), 1);
     EXPECT_TRUE(m_boxes.records().empty());
     EXPECT_TRUE(preview->isOpen());
-    EXPECT_EQ(preview->dw_report.getitemdecimal(1, "b1s1_1"), dec("12"));
+    EXPECT_EQ(preview->dw_report->getitemdecimal(1, "b1s1_1"), dec("12"));
 }
 
 TEST_F(ReportWindowTest, ExitAndTitleBarCloseOnlyThePreview) {
     t_source* source = openSource();
-    source->dw_1.setitem(1, "b1s1_1", dec("12"));
+    source->dw_1->setitem(1, "b1s1_1", dec("12"));
     for (const bool titleBar : {false, true}) {
-        w_print* preview = openPreview(&source->dw_1);
+        w_print* preview = openPreview(source->dw_1);
         ASSERT_NE(preview, nullptr);
         if (titleBar)
             preview->widget()->close();
@@ -210,22 +210,22 @@ TEST_F(ReportWindowTest, ExitAndTitleBarCloseOnlyThePreview) {
         EXPECT_EQ(find_window("w_print"), nullptr);
         run_deferred_deletes();
         EXPECT_TRUE(source->isOpen());
-        EXPECT_EQ(source->dw_1.rowcount(), 1);
-        EXPECT_EQ(source->dw_1.getitemdecimal(1, "b1s1_1"), dec("12"));
+        EXPECT_EQ(source->dw_1->rowcount(), 1);
+        EXPECT_EQ(source->dw_1->getitemdecimal(1, "b1s1_1"), dec("12"));
     }
     EXPECT_EQ(gsreportdw, "dw_print");
 }
 
 TEST_F(ReportWindowTest, ThePreviewIsModal) {
     t_source* source = openSource();
-    w_print* preview = openPreview(&source->dw_1);
+    w_print* preview = openPreview(source->dw_1);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), preview->widget());
-    click_through_window_system(source->p_1);
+    click_through_window_system(*source->p_1);
     EXPECT_EQ(source->m_clicks, 0);
-    click_through_window_system(preview->p_3);
+    click_through_window_system(*preview->p_3);
     EXPECT_EQ(find_window("w_print"), nullptr);
-    click_through_window_system(source->p_1);
+    click_through_window_system(*source->p_1);
     EXPECT_EQ(source->m_clicks, 1) << "the screen takes clicks again once the preview is closed";
 }
 

@@ -30,22 +30,22 @@ class t_frame : public Window {
 public:
     t_frame() : Window("t_frame", WindowType::Mdi, 4695, 2852) {
         setResizable(true);
-        setMdiClient(mdi_1);
+        setMdiClient(*mdi_1);
     }
     void close() override { g_events.push_back("close t_frame"); }
-    MdiClient mdi_1;
+    MdiClient* mdi_1 = newControl<MdiClient>();
 };
 
 // A sheet whose controls overlap: p_front lies in front of the edits and p_back behind all.
 class t_sheet : public Window {
 public:
     explicit t_sheet(const char* name = "t_sheet") : Window(name, WindowType::Main, 4690, 2736) {
-        place(p_front, {0, 0, 1000, 400});
-        place(sle_a, {0, 200, 640, 96, 20});
-        place(sle_b, {0, 600, 640, 96, 10});
-        place(dw_1, {279, 1500, 4101, 784, 30});
-        place(p_back, {0, 0, 4681, 2728});
-        p_front.onClicked(this, &t_sheet::p_front_clicked);
+        place(*p_front, {0, 0, 1000, 400});
+        place(*sle_a, {0, 200, 640, 96, 20});
+        place(*sle_b, {0, 600, 640, 96, 10});
+        place(*dw_1, {279, 1500, 4101, 784, 30});
+        place(*p_back, {0, 0, 4681, 2728});
+        p_front->onClicked(this, &t_sheet::p_front_clicked);
     }
     void open() override {
         g_events.push_back("open " + className().toStdString());
@@ -56,16 +56,16 @@ public:
     // Closes its own window, then goes on with its members and opens another window.
     void p_front_clicked() {
         close_window(this);
-        sle_a.setText("written after close");
-        g_events.push_back("script went on: " + sle_a.text().toStdString());
+        sle_a->setText("written after close");
+        g_events.push_back("script went on: " + sle_a->text().toStdString());
         open_window("t_other");
     }
 
-    Picture p_front;
-    SingleLineEdit sle_a;
-    SingleLineEdit sle_b;
-    dw::DataWindowControl dw_1;
-    Picture p_back;
+    Picture* p_front = newControl<Picture>();
+    SingleLineEdit* sle_a = newControl<SingleLineEdit>();
+    SingleLineEdit* sle_b = newControl<SingleLineEdit>();
+    dw::DataWindowControl* dw_1 = newControl<dw::DataWindowControl>();
+    Picture* p_back = newControl<Picture>();
     bool m_visibleInOpen = true;
     int m_timerEvents = 0;
 };
@@ -122,7 +122,7 @@ TEST_F(WindowTest, OpenRunsBeforeShowingAndCloseHidesThenDeletesLater) {
 TEST_F(WindowTest, ScriptGoesOnAfterClosingItsOwnWindow) {
     auto* sheet = dynamic_cast<t_sheet*>(open_window("t_sheet"));
     ASSERT_NE(sheet, nullptr);
-    QTest::mouseClick(&sheet->p_front, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(sheet->p_front, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(g_events, (std::vector<std::string>{"open t_sheet", "close t_sheet",
                                                   "script went on: written after close", "open t_other"}));
     test::run_deferred_deletes();
@@ -137,12 +137,12 @@ TEST_F(WindowTest, SheetsFillTheClientAreaAndCloseWithTheirFrame) {
     Window* second = open_sheet("t_other", *frame, 0, 1);
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(second->isSheet());
-    EXPECT_EQ(second->widget()->parentWidget(), &frame->mdi_1);
-    EXPECT_EQ(second->widget()->geometry(), frame->mdi_1.rect());
+    EXPECT_EQ(second->widget()->parentWidget(), frame->mdi_1);
+    EXPECT_EQ(second->widget()->geometry(), frame->mdi_1->rect());
     frame->widget()->resize(900, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(first->widget()->geometry(), frame->mdi_1.rect());
-    EXPECT_EQ(frame->mdi_1.height(), 500);
+    EXPECT_EQ(first->widget()->geometry(), frame->mdi_1->rect());
+    EXPECT_EQ(frame->mdi_1->height(), 500);
 
     bool lastClosed = false;
     set_last_window_closed_handler([&] { lastClosed = true; });
@@ -160,18 +160,18 @@ TEST_F(WindowTest, ControlsLieFrontToBackInPlacingOrderAndTabByTabOrder) {
     ASSERT_NE(sheet, nullptr);
     QWidget* w = sheet->widget();
     // p_front (0..218 x 0..100 px) covers the top of sle_a (y 50 px); p_back lies behind all.
-    EXPECT_EQ(w->childAt(10, 60), &sheet->p_front);
-    EXPECT_EQ(w->childAt(10, 160), &sheet->sle_b);
-    EXPECT_EQ(w->childAt(500, 650), &sheet->p_back);
-    EXPECT_EQ(sheet->p_back.focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w->focusWidget(), &sheet->sle_b) << "the first control in tab order";
-    QTest::keyClick(&sheet->sle_b, Qt::Key_Tab);
-    EXPECT_EQ(w->focusWidget(), &sheet->sle_a);
+    EXPECT_EQ(w->childAt(10, 60), sheet->p_front);
+    EXPECT_EQ(w->childAt(10, 160), sheet->sle_b);
+    EXPECT_EQ(w->childAt(500, 650), sheet->p_back);
+    EXPECT_EQ(sheet->p_back->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->focusWidget(), sheet->sle_b) << "the first control in tab order";
+    QTest::keyClick(sheet->sle_b, Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), sheet->sle_a);
     // Any widget of the runtime takes its place the same way, the DataWindow control too.
-    EXPECT_EQ(sheet->dw_1.geometry(), units_to_pixels(279, 1500, 4101, 784));
-    EXPECT_TRUE(sheet->dw_1.isAncestorOf(w->childAt(300, 450))) << "in front of p_back";
-    QTest::keyClick(&sheet->sle_a, Qt::Key_Tab);
-    EXPECT_EQ(w->focusWidget(), &sheet->dw_1);
+    EXPECT_EQ(sheet->dw_1->geometry(), units_to_pixels(279, 1500, 4101, 784));
+    EXPECT_TRUE(sheet->dw_1->isAncestorOf(w->childAt(300, 450))) << "in front of p_back";
+    QTest::keyClick(sheet->sle_a, Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), sheet->dw_1);
 }
 
 TEST_F(WindowTest, OpenWithParmHandsTheObjectThroughMessage) {

@@ -52,7 +52,7 @@ TraitTexts without(TraitTexts traits, char letter) {
 constexpr TraitTexts kNoTraits{};
 
 struct SexButton {
-    Picture w_step_1::*button;
+    Picture* w_step_1::*button;
     const char* code;
     const char* selected; // the file name of its selected image; the plain one lacks the "_o"
 };
@@ -97,30 +97,30 @@ TEST_F(EvaluationTest, WorkedExamplesComeOutOfTheScreensAndPreviousBringsThemBac
     for (const EvaluationCase& c : evaluation_cases()) {
         SCOPED_TRACE(c.name);
         const SexButton& button = kButtons[c.button];
-        click(step1()->*button.button);
+        click(*(step1()->*button.button));
         typeTraits(c.traits);
-        click(step1()->p_8); // j is still being typed: next takes it
+        click(*step1()->p_8); // j is still being typed: next takes it
         ASSERT_NE(step2(), nullptr);
         expectCells(c.expected);
 
-        click(step2()->p_8);
+        click(*step2()->p_8);
         ASSERT_NE(step1(), nullptr);
         run_deferred_deletes();
         for (std::size_t n = 0; n < c.traits.size(); ++n) {
             const QString column(QChar('a' + int(n)));
-            EXPECT_EQ(step1()->dw_1.getitemdecimal(1, column).toString(), c.traits[n] ? c.traits[n] : "")
+            EXPECT_EQ(step1()->dw_1->getitemdecimal(1, column).toString(), c.traits[n] ? c.traits[n] : "")
                 << "field " << column.toStdString();
         }
         EXPECT_EQ(gs_sex, button.code);
         for (const SexButton& b : kButtons) {
-            const QString picture = (step1()->*b.button).pictureName();
+            const QString picture = (step1()->*b.button)->pictureName();
             EXPECT_TRUE(
                 picture.endsWith(&b == &button ? QString(b.selected) : QString(b.selected).remove("_o")))
                 << picture.toStdString();
-            EXPECT_TRUE((step1()->*b.button).hasImage());
+            EXPECT_TRUE((step1()->*b.button)->hasImage());
         }
         // next again without changes: a new step 2 with the same figures
-        click(step1()->p_8);
+        click(*step1()->p_8);
         expectCells(c.expected);
         // a new step 1 with an empty form for the next case
         switch_sheet("w_login");
@@ -134,7 +134,7 @@ TEST_F(EvaluationTest, NextTakesTheValueStillBeingTypedAndEmptyFieldsAsNull) {
     QLineEdit* editor = focusForm();
     QTest::keyClick(editor, Qt::Key_Tab);
     QTest::keyClicks(editor, "12.34");
-    click(step1()->p_8);
+    click(*step1()->p_8);
     EXPECT_TRUE(gdec_a.isNull());
     EXPECT_EQ(gdec_b.toString(), "12.3") << "rounded to the field's one place";
     for (const TraitGlobal& trait : trait_globals()) {
@@ -152,10 +152,10 @@ TEST_F(EvaluationTest, WithoutAModelTheTableShowsItsNamesAndEmptyCells) {
         gdec_a = Decimal::fromInt(2);
         switch_sheet("w_step_2");
         ASSERT_NE(step2(), nullptr);
-        dw::DataWindowControl& table = step2()->dw_1;
+        dw::DataWindowControl& table = *step2()->dw_1;
         ASSERT_EQ(table.rowcount(), 1);
-        for (Picture* p : {&step2()->p_1, &step2()->p_2, &step2()->p_3, &step2()->p_6, &step2()->p_8,
-                           &step2()->p_9, &step2()->p_10, &step2()->p_11, &step2()->p_12})
+        for (Picture* p : {step2()->p_1, step2()->p_2, step2()->p_3, step2()->p_6, step2()->p_8, step2()->p_9,
+                           step2()->p_10, step2()->p_11, step2()->p_12})
             EXPECT_TRUE(p->hasImage() && p->pictureName().startsWith(gs_cur_dir))
                 << p->pictureName().toStdString();
         EXPECT_EQ(resultCells(), std::vector<std::string>(kResultCount));
@@ -180,9 +180,9 @@ TEST_F(EvaluationTest, WithoutAModelTheTableShowsItsNamesAndEmptyCells) {
 TEST_F(EvaluationTest, AModelFailureIsARuntimeErrorAndKeepsTheCellsStoredBeforeIt) {
     TraitTexts huge = kBullExampleTraits;
     huge[7] = "100000000000000000000000000000000000"; // h: first used by b2s1
-    click(step1()->p_5);
+    click(*step1()->p_5);
     typeTraits(huge);
-    click(step1()->p_8);
+    click(*step1()->p_8);
     ASSERT_NE(step2(), nullptr);
     ASSERT_EQ(m_boxes.records().size(), 1u);
     EXPECT_EQ(m_boxes.records()[0].title, "실행 오류");
@@ -194,6 +194,6 @@ TEST_F(EvaluationTest, AModelFailureIsARuntimeErrorAndKeepsTheCellsStoredBeforeI
               (std::vector<std::string>{"12", "20", "28"}));
     EXPECT_EQ(std::vector<std::string>(cells.begin() + 3, cells.end()),
               std::vector<std::string>(kResultCount - 3));
-    click(step2()->p_8);
-    EXPECT_EQ(step1()->dw_1.getitemdecimal(1, "h").toString(), huge[7]) << "the trait comes back as typed";
+    click(*step2()->p_8);
+    EXPECT_EQ(step1()->dw_1->getitemdecimal(1, "h").toString(), huge[7]) << "the trait comes back as typed";
 }

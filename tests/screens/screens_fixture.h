@@ -40,9 +40,9 @@ protected:
 
     // The field editor of step 1's form, after giving the form the keyboard focus.
     QLineEdit* focusForm() const {
-        step1()->dw_1.setFocus();
+        step1()->dw_1->setFocus();
         QCoreApplication::processEvents();
-        auto* editor = step1()->dw_1.findChild<QLineEdit*>();
+        auto* editor = step1()->dw_1->findChild<QLineEdit*>();
         EXPECT_TRUE(editor && editor->hasFocus());
         return editor;
     }
@@ -51,21 +51,21 @@ protected:
     // in the editor, still being typed.
     void typeTraits(const TraitTexts& traits) const {
         QLineEdit* editor = focusForm();
-        ASSERT_EQ(step1()->dw_1.getcolumn(), 1);
+        ASSERT_EQ(step1()->dw_1->getcolumn(), 1);
         for (std::size_t n = 0; n < traits.size(); ++n) {
             if (traits[n] != nullptr)
                 QTest::keyClicks(editor, traits[n]);
             if (n + 1 < traits.size())
                 QTest::keyClick(editor, Qt::Key_Tab);
         }
-        ASSERT_EQ(step1()->dw_1.getcolumn(), 10);
+        ASSERT_EQ(step1()->dw_1->getcolumn(), 10);
     }
 
     // The 72 cells of the result table as text ("" for an empty cell), in column order.
     std::vector<std::string> resultCells() const {
         std::vector<std::string> cells;
         for (std::string_view column : result_column_names)
-            cells.push_back(step2()->dw_1.getitemdecimal(1, QString::fromLatin1(column)).toString());
+            cells.push_back(step2()->dw_1->getitemdecimal(1, QString::fromLatin1(column)).toString());
         return cells;
     }
 };

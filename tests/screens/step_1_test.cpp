@@ -17,7 +17,7 @@ using StepOneTest = ScreensTest;
 std::string selected_buttons(w_step_1& screen) {
     std::string selected;
     const std::pair<Picture*, const char*> buttons[] = {
-        {&screen.p_3, "1"}, {&screen.p_4, "2"}, {&screen.p_5, "3"}};
+        {screen.p_3, "1"}, {screen.p_4, "2"}, {screen.p_5, "3"}};
     for (const auto& [button, code] : buttons) {
         EXPECT_TRUE(button->hasImage()) << button->pictureName().toStdString();
         if (button->pictureName().endsWith("_o.jpg"))
@@ -30,25 +30,24 @@ std::string selected_buttons(w_step_1& screen) {
 
 TEST_F(StepOneTest, OpeningShowsAnEmptyFormAndEveryPicture) {
     w_step_1& screen = *step1();
-    EXPECT_EQ(screen.dw_1.dataobject(), "dw_step_1");
-    EXPECT_EQ(screen.dw_1.rowcount(), 1);
+    EXPECT_EQ(screen.dw_1->dataobject(), "dw_step_1");
+    EXPECT_EQ(screen.dw_1->rowcount(), 1);
     for (const TraitGlobal& trait : trait_globals())
-        EXPECT_TRUE(screen.dw_1.getitemdecimal(1, trait.column).isNull());
-    for (Picture* p :
-         {&screen.p_1, &screen.p_2, &screen.p_3, &screen.p_4, &screen.p_5, &screen.p_6, &screen.p_7,
-          &screen.p_8, &screen.p_9, &screen.p_10, &screen.p_11, &screen.p_12, &screen.p_13}) {
+        EXPECT_TRUE(screen.dw_1->getitemdecimal(1, trait.column).isNull());
+    for (Picture* p : {screen.p_1, screen.p_2, screen.p_3, screen.p_4, screen.p_5, screen.p_6, screen.p_7,
+                       screen.p_8, screen.p_9, screen.p_10, screen.p_11, screen.p_12, screen.p_13}) {
         EXPECT_TRUE(p->pictureName().startsWith(gs_cur_dir + "\\bmp\\")) << p->pictureName().toStdString();
         EXPECT_TRUE(p->hasImage()) << p->pictureName().toStdString();
     }
-    EXPECT_EQ(screen.p_14.pictureName(), ".\\bmp\\sub02\\btn_prev.gif") << "keeps its design picture";
-    EXPECT_TRUE(screen.p_14.hasImage());
+    EXPECT_EQ(screen.p_14->pictureName(), ".\\bmp\\sub02\\btn_prev.gif") << "keeps its design picture";
+    EXPECT_TRUE(screen.p_14->hasImage());
 }
 
 TEST_F(StepOneTest, SexButtonsKeepTheChosenClassAcrossOpenings) {
     EXPECT_EQ(gs_sex, "1") << "the first opening makes an empty class steer";
     EXPECT_EQ(selected_buttons(*step1()), "1");
     struct Case {
-        Picture w_step_1::*button;
+        Picture* w_step_1::*button;
         const char* code;
     };
     const Case cases[] = {
@@ -56,11 +55,11 @@ TEST_F(StepOneTest, SexButtonsKeepTheChosenClassAcrossOpenings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         QTest::keyClicks(focusForm(), "5");
-        click(step1()->*c.button);
+        click(*(step1()->*c.button));
         EXPECT_EQ(gs_sex, c.code);
         EXPECT_EQ(selected_buttons(*step1()), c.code);
-        EXPECT_EQ(step1()->dw_1.accepttext(), 1);
-        EXPECT_EQ(step1()->dw_1.getitemdecimal(1, "a").toString(), "5") << "the form is left as it is";
+        EXPECT_EQ(step1()->dw_1->accepttext(), 1);
+        EXPECT_EQ(step1()->dw_1->getitemdecimal(1, "a").toString(), "5") << "the form is left as it is";
         // a new step 1 shows the class chosen before
         switch_sheet("w_login");
         switch_sheet("w_step_1");
@@ -102,18 +101,18 @@ TEST_F(StepOneTest, ArrowKeysWalkTheFieldsInTabOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QLineEdit* editor = focusForm();
-        ASSERT_EQ(step1()->dw_1.setcolumn(c.from), 1);
+        ASSERT_EQ(step1()->dw_1->setcolumn(c.from), 1);
         recorder.clear();
         QTest::keyClick(editor, c.key);
         EXPECT_EQ(recorder.strokes(), c.strokes);
         QCoreApplication::processEvents();
-        EXPECT_EQ(step1()->dw_1.getcolumn(), c.to);
+        EXPECT_EQ(step1()->dw_1->getcolumn(), c.to);
         EXPECT_TRUE(editor->hasFocus());
     }
 }
 
 TEST_F(StepOneTest, PreviousReachesThePasswordChange) {
-    click(step1()->p_14);
+    click(*step1()->p_14);
     ASSERT_NE(sheet<w_reg>(), nullptr);
     EXPECT_EQ(gs_pw, "pw") << "the sheet changes the stored password";
     registerPassword("new", "new");
@@ -129,11 +128,11 @@ TEST_F(StepOneTest, ExitButtonsCloseTheFrame) {
         std::function<void()> exit;
     };
     const Case cases[] = {
-        {"step 1", [this] { click(step1()->p_13); }},
+        {"step 1", [this] { click(*step1()->p_13); }},
         {"step 2",
          [this] {
-             click(step1()->p_8);
-             click(step2()->p_3);
+             click(*step1()->p_8);
+             click(*step2()->p_3);
          }},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ struct CountCase {
 // The sheets open in the frame's client area.
 std::vector<QWidget*> visible_sheets(const w_main& frame) {
     std::vector<QWidget*> sheets;
-    for (QWidget* child : frame.mdi_1.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : frame.mdi_1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible())
             sheets.push_back(child);
     return sheets;
@@ -61,7 +61,7 @@ TEST_F(FrameTest, EverySwitchLeavesExactlyTheNewSheetOpenFillingTheClientArea) {
     startToFirstSheet();
     auto* frame = find_window_as<w_main>("w_main");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->mdiClient(), &frame->mdi_1);
+    EXPECT_EQ(frame->mdiClient(), frame->mdi_1);
     QPointer<Window> previous = gs_winname;
     for (const char* next : {"w_login", "w_step_1", "w_reg", "w_login"}) {
         SCOPED_TRACE(next);
@@ -72,7 +72,7 @@ TEST_F(FrameTest, EverySwitchLeavesExactlyTheNewSheetOpenFillingTheClientArea) {
         EXPECT_FALSE(previous->isOpen());
         ASSERT_EQ(visible_sheets(*frame).size(), 1u);
         EXPECT_EQ(visible_sheets(*frame)[0], gs_winname->widget());
-        EXPECT_EQ(gs_winname->widget()->geometry(), frame->mdi_1.rect());
+        EXPECT_EQ(gs_winname->widget()->geometry(), frame->mdi_1->rect());
         run_deferred_deletes();
         EXPECT_TRUE(previous.isNull()) << "the closed sheet is gone once the event has returned";
         previous = gs_winname;

@@ -58,27 +58,27 @@ TEST_F(FreshRunTest, RegisterLogInReachStepOneThenARestartShowsTheLogin) {
         application.open(QString());
         auto* start = find_window_as<w_start>("w_start");
         ASSERT_NE(start, nullptr);
-        EXPECT_TRUE(start->p_1.hasImage());
+        EXPECT_TRUE(start->p_1->hasImage());
         ASSERT_TRUE(QTest::qWaitFor([] { return find_window("w_start") == nullptr; }, 10000));
         EXPECT_GE(clock.elapsed(), 3000);
 
         auto* frame = find_window_as<w_main>("w_main");
         auto* reg = shown<w_reg>();
         ASSERT_TRUE(frame && reg);
-        EXPECT_TRUE(reg->p_1.hasImage() && reg->p_2.hasImage());
-        EXPECT_EQ(reg->widget()->geometry(), frame->mdi_1.rect());
-        QTest::keyClicks(&reg->sle_1, "Velkaro 1");
-        QTest::keyClicks(&reg->sle_2, "Velkaro 1");
-        QTest::mouseClick(&reg->p_2, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(reg->p_1->hasImage() && reg->p_2->hasImage());
+        EXPECT_EQ(reg->widget()->geometry(), frame->mdi_1->rect());
+        QTest::keyClicks(reg->sle_1, "Velkaro 1");
+        QTest::keyClicks(reg->sle_2, "Velkaro 1");
+        QTest::mouseClick(reg->p_2, Qt::LeftButton, {}, QPoint(10, 10));
 
         auto* login = shown<w_login>();
         ASSERT_NE(login, nullptr);
-        EXPECT_TRUE(login->p_1.hasImage() && login->p_2.hasImage());
-        QTest::keyClicks(&login->sle_1, "Velkaro 1");
-        QTest::mouseClick(&login->p_2, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(login->p_1->hasImage() && login->p_2->hasImage());
+        QTest::keyClicks(login->sle_1, "Velkaro 1");
+        QTest::mouseClick(login->p_2, Qt::LeftButton, {}, QPoint(10, 10));
         auto* step1 = shown<w_step_1>();
         ASSERT_NE(step1, nullptr);
-        EXPECT_EQ(step1->widget()->geometry(), frame->mdi_1.rect());
+        EXPECT_EQ(step1->widget()->geometry(), frame->mdi_1->rect());
         destroy_all_windows();
     }
     {

@@ -59,8 +59,8 @@ TEST_F(LoginTest, TypedPasswordIsTrimmedOfSpacesOnlyAndComparedExactly) {
             EXPECT_EQ(m_boxes.records()[0].text, "비밀번호가 일치하지 않습니다.");
             EXPECT_EQ(m_boxes.records()[0].icon, MessageIcon::StopSign);
             EXPECT_EQ(gs_winname.data(), sheet);
-            EXPECT_EQ(sheet->sle_1.text(), c.typed) << "the text stays as typed";
-            EXPECT_EQ(sheet->widget()->focusWidget(), &sheet->sle_1);
+            EXPECT_EQ(sheet->sle_1->text(), c.typed) << "the text stays as typed";
+            EXPECT_EQ(sheet->widget()->focusWidget(), sheet->sle_1);
             EXPECT_EQ(gs_pw, "unchanged");
         }
     }

@@ -42,9 +42,9 @@ TEST_F(RegistrationTest, EntriesThatDifferAfterTrimmingAreRefused) {
     ASSERT_NE(sheet, nullptr);
     registerPassword("abc", "ABC");
     expect_box(m_boxes, "비밀번호 불일치", "비밀번호가 서로 일치하지 않습니다.");
-    EXPECT_EQ(sheet->sle_1.text(), "abc");
-    EXPECT_EQ(sheet->sle_2.text(), "ABC");
-    EXPECT_EQ(sheet->widget()->focusWidget(), &sheet->sle_1);
+    EXPECT_EQ(sheet->sle_1->text(), "abc");
+    EXPECT_EQ(sheet->sle_2->text(), "ABC");
+    EXPECT_EQ(sheet->widget()->focusWidget(), sheet->sle_1);
     EXPECT_TRUE(storedPasswords().empty());
     EXPECT_EQ(gs_winname.data(), sheet);
 }

@@ -84,15 +84,15 @@ protected:
     w_login* login(const QString& typed) {
         auto* sheet = find_window_as<w_login>("w_login");
         EXPECT_NE(sheet, nullptr);
-        sheet->sle_1.setText(typed);
+        sheet->sle_1->setText(typed);
         sheet->p_2_clicked();
         return sheet;
     }
     w_reg* registerPassword(const QString& upper, const QString& lower) {
         auto* sheet = find_window_as<w_reg>("w_reg");
         EXPECT_NE(sheet, nullptr);
-        sheet->sle_1.setText(upper);
-        sheet->sle_2.setText(lower);
+        sheet->sle_1->setText(upper);
+        sheet->sle_2->setText(lower);
         sheet->p_2_clicked();
         return sheet;
     }

@@ -48,15 +48,15 @@ int main(int argc, char** argv) {
         auto* login = vok::find_window_as<vok::w_login>("w_login");
         if (!login)
             return 3;
-        login->sle_1.setText(current);
+        login->sle_1->setText(current);
         login->p_2_clicked();
         vok::switch_sheet("w_reg");
         auto* reg = vok::find_window_as<vok::w_reg>("w_reg");
         if (!reg)
             return 4;
         const QString password = next[i % next.size()];
-        reg->sle_1.setText(password);
-        reg->sle_2.setText(password);
+        reg->sle_1->setText(password);
+        reg->sle_2->setText(password);
         reg->p_2_clicked();
         if (vok::gs_winname && vok::gs_winname->className() == "w_login") {
             current = password;
