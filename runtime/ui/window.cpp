@@ -203,8 +203,10 @@ void Window::showOpened() {
     QWidget* focus = m_widget->focusWidget();
     if (!focus || !m_widget->isAncestorOf(focus))
         focus = firstInTabOrder();
+    // A sheet taking the focus is another window becoming active: the sheet it is taken from is
+    // being switched away, and its fields are left as they are, not validated.
     if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+        focus->setFocus(isSheet() ? Qt::ActiveWindowFocusReason : Qt::OtherFocusReason);
 }
 
 void Window::hideClosed() {

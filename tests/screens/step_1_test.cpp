@@ -146,3 +146,39 @@ TEST_F(StepOneTest, ExitButtonsCloseTheFrame) {
         EXPECT_TRUE(m_boxes.records().empty()) << "no question asked";
     }
 }
+
+// A text the form refuses is refused by next only: a form whose sheet is switched away or
+// closed is not validated.
+TEST_F(StepOneTest, ARefusedTextStopsNextButNotLeavingTheScreen) {
+    const auto type_refused_text = [this] { QTest::keyClicks(focusForm(), "x"); };
+
+    type_refused_text();
+    click(*step1()->p_8);
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].title, "입력 오류");
+    m_boxes.clear();
+
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        const char* sheetAfter;
+    };
+    const Case cases[] = {
+        {"previous", [this] { click(*step1()->p_14); }, "w_reg"},
+        {"switched away", [] { switch_sheet("w_login"); }, "w_login"},
+        {"closed", [this] { close_window(step1()); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!step1())
+            switch_sheet("w_step_1");
+        ASSERT_NE(step1(), nullptr);
+        type_refused_text();
+        c.leave();
+        EXPECT_EQ(find_window("w_step_1"), nullptr);
+        if (c.sheetAfter)
+            EXPECT_EQ(gs_winname->className(), c.sheetAfter);
+        EXPECT_TRUE(m_boxes.records().empty()) << m_boxes.records()[0].title.toStdString();
+        m_boxes.clear();
+    }
+}
