@@ -37,9 +37,12 @@ Window::Window(const QString& className, WindowType type, int width, int height)
 }
 
 Window::~Window() {
-    // Sheets live inside this window's widget: they go first, with their member controls.
-    for (const QPointer<Window>& sheet : m_sheets)
+    // Sheets live inside this window's widget: they go first.
+    const std::vector<QPointer<Window>> sheets = std::move(m_sheets);
+    for (const QPointer<Window>& sheet : sheets)
         delete sheet.data();
+    if (m_frame)
+        std::erase(m_frame->m_sheets, QPointer<Window>(this));
     delete m_widget.data();
 }
 

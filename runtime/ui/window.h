@@ -26,10 +26,18 @@ struct Placement {
     int tabOrder = 0;
 };
 
+// Ownership. A Window owns its widget and its sheets: ~Window deletes its sheets first, then its
+// widget. Everything inside a widget -- a window's controls, the frame's client area and menu
+// bar, a control's own inner widgets (editor, views, dialogs) -- is made with `new` as a Qt child
+// and owned by its Qt parent alone; others hold it by a plain pointer (valid as long as its
+// parent) or by QPointer where it can go first. No QObject that has a Qt parent is a C++ member
+// or sits in a unique_ptr. A QObject with no Qt parent (a top-level dialog, a control made
+// standalone in a test) has exactly one C++ owner. So windows can be deleted in any order.
+//
 // A window of the program. A window class derives from it: its constructor is the create event
-// (set the design properties, then place the controls, which are members named as the design
-// names them), its destructor the destroy event, and it overrides the events it has scripts
-// for. Windows are made and opened by class name (window_registry.h) and closed by
+// (set the design properties, then place the controls, which are pointer members named as the
+// design names them and made by newControl), its destructor the destroy event, and it overrides
+// the events it has scripts for. Windows are made and opened by class name (window_registry.h) and closed by
 // close_window, which runs the close event and hides the window; the object itself is deleted
 // only after the running event has returned, so a script goes on safely after its own window
 // has closed.
@@ -78,6 +86,8 @@ public:
     void setMenu(Menu& menu);
     void setMdiClient(MdiClient& client);
     MdiClient* mdiClient() const { return m_client; }
+    // Frames only: the sheets alive inside the client area, open or closed and not yet deleted.
+    std::size_t sheetCount() const { return m_sheets.size(); }
 
     // The interval of the running timer in milliseconds; 0 when it is stopped.
     int timerInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
@@ -85,7 +95,7 @@ public:
     QWidget* widget() const;
 
 protected:
-    // A new control of type C, a Qt child of the window's widget (see the rule above).
+    // A new control of type C, a Qt child of the window's widget, which owns it.
     template <class C> C* newControl() {
         auto* control = new C;
         control->setParent(widget());

@@ -58,7 +58,8 @@ public:
         if (!window || !window->m_open || window->m_closing)
             return -1;
         window->m_closing = true;
-        for (const QPointer<Window>& sheet : window->m_sheets)
+        const std::vector<QPointer<Window>> sheets = window->m_sheets;
+        for (const QPointer<Window>& sheet : sheets)
             close(sheet.data());
         window->close();
         window->m_open = false;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     void timer() override { ++m_timerEvents; }
     // Closes its own window, then goes on with its members and opens another window.
     void p_front_clicked() {
+        if (m_closeFrameOnClick) {
+            close_window(frame());
+            sle_a->setText("written after the frame closed");
+            return;
+        }
         close_window(this);
         sle_a->setText("written after close");
         g_events.push_back("script went on: " + sle_a->text().toStdString());
@@ -67,6 +73,7 @@ public:
     dw::DataWindowControl* dw_1 = newControl<dw::DataWindowControl>();
     Picture* p_back = newControl<Picture>();
     bool m_visibleInOpen = true;
+    bool m_closeFrameOnClick = false;
     int m_timerEvents = 0;
 };
 
@@ -153,6 +160,66 @@ TEST_F(WindowTest, SheetsFillTheClientAreaAndCloseWithTheirFrame) {
     EXPECT_TRUE(lastClosed);
     EXPECT_EQ(open_window_count(), 0);
     test::run_deferred_deletes();
+}
+
+// Windows, their widgets and controls go in any order: by delete, by close and deferred
+// delete, and from inside an event of the sheet itself.
+TEST_F(WindowTest, WindowsAreDeletedSafelyInAnyOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(t_frame*, t_sheet*)> remove;
+    };
+    const Case cases[] = {
+        {"frame before sheet", [](t_frame* frame, t_sheet*) { delete frame; }},
+        {"sheet before frame",
+         [](t_frame* frame, t_sheet* sheet) {
+             delete sheet;
+             EXPECT_EQ(frame->sheetCount(), 0u);
+             EXPECT_TRUE(frame->mdi_1->findChildren<QWidget*>().isEmpty());
+             delete frame;
+         }},
+        {"sheet closed, frame deleted before the sheet's deferred delete",
+         [](t_frame* frame, t_sheet* sheet) {
+             close_window(sheet);
+             delete frame;
+             test::run_deferred_deletes();
+         }},
+        {"frame closed from a click on its sheet",
+         [](t_frame*, t_sheet* sheet) {
+             sheet->m_closeFrameOnClick = true;
+             QTest::mouseClick(sheet->p_front, Qt::LeftButton, {}, QPoint(5, 5));
+             test::run_deferred_deletes();
+         }},
+        {"all at the end", [](t_frame*, t_sheet*) { destroy_all_windows(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* frame = dynamic_cast<t_frame*>(open_window("t_frame"));
+        ASSERT_NE(frame, nullptr);
+        auto* sheet = dynamic_cast<t_sheet*>(open_sheet("t_sheet", *frame));
+        ASSERT_NE(sheet, nullptr);
+        const QPointer<QObject> watched[] = {frame,           frame->widget(), frame->mdi_1, sheet,
+                                             sheet->widget(), sheet->p_front,  sheet->dw_1};
+        c.remove(frame, sheet);
+        for (const QPointer<QObject>& object : watched)
+            EXPECT_TRUE(object.isNull());
+        EXPECT_EQ(open_window_count(), 0);
+    }
+}
+
+TEST_F(WindowTest, TheFrameKeepsOnlyTheSheetsStillAlive) {
+    auto* frame = dynamic_cast<t_frame*>(open_window("t_frame"));
+    ASSERT_NE(frame, nullptr);
+    Window* previous = nullptr;
+    for (const char* name : {"t_sheet", "t_other", "t_sheet", "t_other"}) {
+        Window* sheet = open_sheet(name, *frame);
+        ASSERT_NE(sheet, nullptr);
+        close_window(previous);
+        EXPECT_EQ(frame->sheetCount(), previous ? 2u : 1u) << "a closed sheet lives until deleted";
+        test::run_deferred_deletes();
+        EXPECT_EQ(frame->sheetCount(), 1u) << name;
+        previous = sheet;
+    }
 }
 
 TEST_F(WindowTest, ControlsLieFrontToBackInPlacingOrderAndTabByTabOrder) {
