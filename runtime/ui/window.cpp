@@ -126,10 +126,15 @@ void Window::applyFlags() {
         m_widget->setWindowModality(Qt::ApplicationModal);
 }
 
-void Window::applyGeometry() {
+QSize Window::clientSize() const {
     QSize size = units_to_pixels(0, 0, m_width, m_height).size();
     if (m_titleBar)
         size -= kNonClientAllowance;
+    return size;
+}
+
+void Window::applyGeometry() {
+    const QSize size = clientSize();
     if (m_resizable)
         m_widget->resize(size);
     else
@@ -158,9 +163,15 @@ void Window::applyTabOrder() {
 void Window::attachAsSheet(Window& frame) {
     m_frame = &frame;
     frame.m_sheets.push_back(this);
-    QWidget* area = frame.m_client ? static_cast<QWidget*>(frame.m_client) : frame.widget();
-    m_widget->setParent(area, Qt::Widget);
-    m_widget->setGeometry(area->rect());
+    // A sheet fills the client area, and is never smaller than the window it was designed as.
+    m_widget->setMinimumSize(clientSize());
+    if (frame.m_client) {
+        m_widget->setParent(frame.m_client, Qt::Widget);
+        frame.m_client->layoutSheets();
+    } else {
+        m_widget->setParent(frame.widget(), Qt::Widget);
+        m_widget->setGeometry(frame.widget()->rect());
+    }
 }
 
 void Window::prepareTopLevel() {

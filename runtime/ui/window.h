@@ -111,6 +111,8 @@ private:
 
     void prepareTopLevel();
     void applyFlags();
+    // The design size less the caption and borders that the window system draws.
+    QSize clientSize() const;
     void applyGeometry();
     QWidget* firstInTabOrder() const;
     void applyTabOrder();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,10 +147,10 @@ TEST_F(WindowTest, SheetsFillTheClientAreaAndCloseWithTheirFrame) {
     EXPECT_TRUE(second->isSheet());
     EXPECT_EQ(second->widget()->parentWidget(), frame->mdi_1);
     EXPECT_EQ(second->widget()->geometry(), frame->mdi_1->rect());
-    frame->widget()->resize(900, 500);
+    frame->widget()->resize(1300, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(first->widget()->geometry(), frame->mdi_1->rect());
-    EXPECT_EQ(frame->mdi_1->height(), 500);
+    EXPECT_EQ(frame->mdi_1->height(), 900);
 
     bool lastClosed = false;
     set_last_window_closed_handler([&] { lastClosed = true; });
@@ -175,7 +176,6 @@ TEST_F(WindowTest, WindowsAreDeletedSafelyInAnyOrder) {
          [](t_frame* frame, t_sheet* sheet) {
              delete sheet;
              EXPECT_EQ(frame->sheetCount(), 0u);
-             EXPECT_TRUE(frame->mdi_1->findChildren<QWidget*>().isEmpty());
              delete frame;
          }},
         {"sheet closed, frame deleted before the sheet's deferred delete",
@@ -219,6 +219,60 @@ TEST_F(WindowTest, TheFrameKeepsOnlyTheSheetsStillAlive) {
         test::run_deferred_deletes();
         EXPECT_EQ(frame->sheetCount(), 1u) << name;
         previous = sheet;
+    }
+}
+
+// A frame smaller than its sheet scrolls it: the bars reach the sheet's bottom-right corner; a
+// frame larger than the sheet shows no bar.
+TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
+    auto* frame = dynamic_cast<t_frame*>(open_window("t_frame"));
+    ASSERT_NE(frame, nullptr);
+    QWidget* sheet = open_sheet("t_sheet", *frame)->widget();
+    const QSize sheetSize = units_to_pixels(0, 0, 4690, 2736).size() - QSize(8, 31);
+    const auto bars = [&] {
+        std::pair<QScrollBar*, QScrollBar*> found{nullptr, nullptr};
+        for (QScrollBar* bar : frame->mdi_1->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            (bar->orientation() == Qt::Horizontal ? found.first : found.second) = bar;
+        return found;
+    };
+    const auto [horizontal, vertical] = bars();
+    ASSERT_TRUE(horizontal && vertical);
+    struct Case {
+        QSize frameSize;
+        bool horizontalBar;
+        bool verticalBar;
+    };
+    const Case cases[] = {{{600, 400}, true, true},
+                          {{sheetSize.width() + 40, 400}, false, true},
+                          {{600, sheetSize.height() + 40}, true, false},
+                          {{1400, 900}, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::pair{c.frameSize.width(), c.frameSize.height()}));
+        frame->widget()->resize(c.frameSize);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(horizontal->isVisible(), c.horizontalBar);
+        EXPECT_EQ(vertical->isVisible(), c.verticalBar);
+        QRect visible = frame->mdi_1->rect();
+        if (c.horizontalBar)
+            visible.setBottom(horizontal->geometry().top() - 1);
+        if (c.verticalBar)
+            visible.setRight(vertical->geometry().left() - 1);
+        horizontal->setValue(horizontal->maximum());
+        vertical->setValue(vertical->maximum());
+        const QPoint corner =
+            sheet->mapTo(frame->mdi_1, QPoint(sheetSize.width() - 1, sheetSize.height() - 1));
+        EXPECT_TRUE(visible.contains(corner)) << "scrolled to the end, the sheet's corner shows";
+        if (c.horizontalBar)
+            EXPECT_EQ(corner.x(), visible.right());
+        if (c.verticalBar)
+            EXPECT_EQ(corner.y(), visible.bottom());
+        EXPECT_EQ(frame->mdi_1->childAt(corner), sheet->childAt(sheet->mapFrom(frame->mdi_1, corner)))
+            << "not covered by a bar";
+        horizontal->setValue(0);
+        vertical->setValue(0);
+        EXPECT_EQ(sheet->geometry().topLeft(), QPoint(0, 0));
+        if (!c.horizontalBar && !c.verticalBar)
+            EXPECT_EQ(sheet->geometry(), frame->mdi_1->rect());
     }
 }
 
