@@ -21,6 +21,9 @@ namespace {
 // inside them. The window system draws its own, so the client area is that much smaller
 // (pixels at 96 dpi: a 23-pixel caption and 4-pixel borders).
 constexpr QSize kNonClientAllowance(8, 31);
+// The same caption and borders, edge by edge: what a window with a title bar is assumed to get
+// until the window system tells its own.
+constexpr QMargins kNonClientMargins(4, 27, 4, 4);
 
 } // namespace
 
@@ -140,14 +143,38 @@ void Window::applyGeometry() {
     else
         m_widget->setFixedSize(size);
     if (m_center) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), size);
-            frame.moveCenter(screen->availableGeometry().center());
-            m_widget->move(frame.topLeft());
-        }
+        centerOnScreen();
+        m_centerOnRealFrame = true;
     } else {
         moveToPosition();
     }
+}
+
+void Window::frameKnown() {
+    if (!m_centerOnRealFrame || !m_widget->windowHandle() ||
+        m_widget->windowHandle()->frameMargins().isNull())
+        return;
+    m_centerOnRealFrame = false;
+    centerOnScreen();
+}
+
+QMargins Window::frameMargins() const {
+    if (const QWindow* handle = m_widget->windowHandle()) {
+        if (const QMargins margins = handle->frameMargins(); !margins.isNull())
+            return margins;
+    }
+    return m_titleBar ? kNonClientMargins : QMargins();
+}
+
+// The outer frame goes to the middle of the screen, its caption and borders included; move
+// places a window by its outer frame.
+void Window::centerOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), m_widget->size().grownBy(frameMargins()));
+    frame.moveCenter(screen->availableGeometry().center());
+    m_widget->move(frame.topLeft());
 }
 
 void Window::applyTabOrder() {
@@ -210,6 +237,7 @@ void Window::showOpened() {
         }
     }
     m_widget->show();
+    frameKnown();
     m_widget->raise();
     if (!isSheet())
         m_widget->activateWindow();

@@ -2,6 +2,7 @@
 
 #include "runtime/ui/window_type.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -107,6 +108,7 @@ protected:
 
 private:
     friend class WindowLifecycle;
+    friend class WindowWidget;
     friend void start_timer(double seconds, Window& window);
 
     void prepareTopLevel();
@@ -114,6 +116,11 @@ private:
     // The design size less the caption and borders that the window system draws.
     QSize clientSize() const;
     void applyGeometry();
+    QMargins frameMargins() const;
+    void centerOnScreen();
+    // Centres a centred window once more when the window system has told its frame, which it
+    // may do only after the window shows.
+    void frameKnown();
     QWidget* firstInTabOrder() const;
     void applyTabOrder();
     void attachAsSheet(Window& frame);
@@ -137,6 +144,7 @@ private:
     bool m_maxBox = false;
     bool m_resizable = false;
     bool m_center = false;
+    bool m_centerOnRealFrame = false;
     bool m_open = false;
     bool m_closing = false;
 

@@ -15,4 +15,11 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
         close_window(m_window.data());
 }
 
+// The window system moves a window when it puts its frame around it.
+void WindowWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_window)
+        m_window->frameKnown();
+}
+
 } // namespace vok

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,15 @@ public:
             close_window(this);
     }
     QObject* m_parm = nullptr;
+};
+
+// A window that centres itself, resizable or not.
+class t_centred : public Window {
+public:
+    explicit t_centred(bool resizable) : Window("t_centred", WindowType::Main, 3122, 2780) {
+        setResizable(resizable);
+        setCenter(true);
+    }
 };
 
 class WindowTest : public ::testing::Test {
@@ -273,6 +284,23 @@ TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
         EXPECT_EQ(sheet->geometry().topLeft(), QPoint(0, 0));
         if (!c.horizontalBar && !c.verticalBar)
             EXPECT_EQ(sheet->geometry(), frame->mdi_1->rect());
+    }
+}
+
+TEST_F(WindowTest, ACentredWindowCentresItsOuterFrame) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool resizable : {false, true}) {
+        SCOPED_TRACE(resizable ? "resizable" : "fixed size");
+        register_window_class("t_centred", [resizable] { return std::make_unique<t_centred>(resizable); });
+        Window* window = open_window("t_centred");
+        ASSERT_NE(window, nullptr);
+        QCoreApplication::processEvents();
+        const QRect frame = window->widget()->frameGeometry();
+        EXPECT_NE(frame, window->widget()->geometry()) << "the platform draws a frame";
+        EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 1)
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        close_window(window);
+        test::run_deferred_deletes();
     }
 }
 
