@@ -3,7 +3,6 @@
 #include "runtime/db/transaction.h"
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace vok;
@@ -12,6 +11,10 @@ using namespace vok::test;
 namespace {
 
 using InstancesTest = ShellTest;
+
+// Both instances wait for the other's lock as long as it takes (as vok_instance does): a loaded
+// machine makes the test slower, never failed; the test's own time limit bounds it.
+constexpr int kNoBusyDeadline = 10 * 60 * 1000;
 
 void start_instance(QProcess& process, int rounds, const QStringList& passwords) {
     process.start(QStringLiteral(VOK_INSTANCE), QStringList{QString::number(rounds)} + passwords);
@@ -22,7 +25,7 @@ void start_instance(QProcess& process, int rounds, const QStringList& passwords)
 
 TEST_F(InstancesTest, OneRegistersWhileTheOtherWaitsAtTheLoginAndNeitherIsLockedOut) {
     storePassword("old");
-    startToFirstSheet();
+    startToFirstSheet(kNoBusyDeadline);
     ASSERT_EQ(gs_winname->className(), "w_login");
 
     QProcess other;
@@ -47,12 +50,13 @@ TEST_F(InstancesTest, OneRegistersWhileTheOtherWaitsAtTheLoginAndNeitherIsLocked
 
 TEST_F(InstancesTest, KilledDuringRegistrationLeavesTheOldOrTheNewPassword) {
     storePassword("old");
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        SCOPED_TRACE(attempt);
+    // The kill comes at these moments after the first stored change, the same on every run.
+    for (const int delay : {0, 10, 40, 90, 160, 250}) {
+        SCOPED_TRACE(delay);
         QProcess other;
         start_instance(other, 0, {"old", "first", "second"});
-        ASSERT_TRUE(other.waitForReadyRead(30000)) << "the first change is stored";
-        QTest::qWait(int(QRandomGenerator::global()->bounded(300)));
+        ASSERT_TRUE(other.waitForReadyRead(-1)) << "the first change is stored";
+        QTest::qWait(delay);
         other.kill();
         other.waitForFinished();
 

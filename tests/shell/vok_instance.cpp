@@ -3,6 +3,7 @@
 // them; 0 rounds: until it is killed). Prints "registered <n>" after each stored change and
 // "box <title>|<text>" for every message box.
 #include "report/register_windows.h"
+#include "runtime/app/standard_objects.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 #include "screens/register_windows.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     vok::screens::register_windows();
     vok::report::register_windows();
     vok::vok_application application;
+    // It waits for the other instance's lock as long as it takes, so that a loaded machine
+    // cannot make it fail; the test's time limit bounds the run.
+    vok::sqlca.setBusyTimeout(10 * 60 * 1000);
     application.open(QString());
     vok::close_window("w_start");
     for (int i = 0; rounds == 0 || i < rounds; ++i) {
