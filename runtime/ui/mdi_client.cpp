@@ -11,10 +11,14 @@
 namespace vok {
 
 MdiClient::MdiClient()
-    : m_hBar(new QScrollBar(Qt::Horizontal, this)), m_vBar(new QScrollBar(Qt::Vertical, this)) {
+    : m_hBar(new QScrollBar(Qt::Horizontal, this)), m_vBar(new QScrollBar(Qt::Vertical, this)),
+      m_corner(new QWidget(this)) {
     setAutoFillBackground(true);
     m_hBar->hide();
     m_vBar->hide();
+    m_corner->setAutoFillBackground(true);
+    m_corner->setBackgroundRole(QPalette::Button);
+    m_corner->hide();
     connect(m_hBar, &QScrollBar::valueChanged, this, &MdiClient::layoutSheets);
     connect(m_vBar, &QScrollBar::valueChanged, this, &MdiClient::layoutSheets);
 }
@@ -26,7 +30,7 @@ void MdiClient::setBackColor(long color) {
 }
 
 bool MdiClient::isSheet(const QObject* child) const {
-    return child != m_hBar && child != m_vBar && child->isWidgetType();
+    return child != m_hBar && child != m_vBar && child != m_corner && child->isWidgetType();
 }
 
 QList<QWidget*> MdiClient::sheets() const {
@@ -72,12 +76,15 @@ void MdiClient::layoutSheets() {
     m_vBar->setSingleStep(20);
     m_vBar->setGeometry(visible.width(), 0, thickness, visible.height());
     m_vBar->setVisible(vertical);
+    m_corner->setGeometry(visible.width(), visible.height(), thickness, thickness);
+    m_corner->setVisible(horizontal && vertical);
 
     const QPoint origin(-m_hBar->value(), -m_vBar->value());
     for (QWidget* sheet : all)
         sheet->setGeometry(QRect(origin, visible.expandedTo(sheet->minimumSize())));
     m_hBar->raise();
     m_vBar->raise();
+    m_corner->raise();
     m_layingOut = false;
 }
 

@@ -28,6 +28,7 @@ private:
 
     QScrollBar* m_hBar;
     QScrollBar* m_vBar;
+    QWidget* m_corner; // covers the sheets between the two bars
     bool m_layingOut = false;
 };
 
