@@ -1,6 +1,7 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "runtime/ui/mdi_client.h"
+#include "screens/w_step_1.h"
 #include "shell/switch_sheet.h"
 #include "shell/w_main.h"
 
@@ -75,8 +76,28 @@ TEST_F(FrameTest, EverySwitchLeavesExactlyTheNewSheetOpenFillingTheClientArea) {
         EXPECT_EQ(gs_winname->widget()->geometry(), frame->mdi_1->rect());
         run_deferred_deletes();
         EXPECT_TRUE(previous.isNull()) << "the closed sheet is gone once the event has returned";
+        EXPECT_EQ(frame->sheetCount(), 1u) << "the frame lets go of the closed sheet";
         previous = gs_winname;
     }
     close_window(frame);
     EXPECT_EQ(open_window_count(), 0) << "the sheet closes with the frame";
+}
+
+// The frame and its sheet can be deleted in either order while both are open.
+TEST_F(FrameTest, FrameAndSheetAreDeletedInEitherOrder) {
+    storePassword("pw");
+    for (const bool frameFirst : {true, false}) {
+        SCOPED_TRACE(frameFirst ? "frame first" : "sheet first");
+        startToFirstSheet();
+        login("pw");
+        QPointer<Window> frame = find_window("w_main");
+        QPointer<Window> sheet = gs_winname.data();
+        ASSERT_TRUE(frame && sheet);
+        ASSERT_EQ(sheet->className(), "w_step_1");
+        const QPointer<QWidget> form = static_cast<QWidget*>(find_window_as<w_step_1>("w_step_1")->dw_1);
+        delete (frameFirst ? frame.data() : sheet.data());
+        delete frame.data();
+        EXPECT_TRUE(frame.isNull() && sheet.isNull() && form.isNull());
+        stopProgram();
+    }
 }
