@@ -19,10 +19,8 @@ namespace {
 
 // Design sizes of windows with a title bar are outer sizes: the caption and the borders are
 // inside them. The window system draws its own, so the client area is that much smaller
-// (pixels at 96 dpi: a 23-pixel caption and 4-pixel borders).
-constexpr QSize kNonClientAllowance(8, 31);
-// The same caption and borders, edge by edge: what a window with a title bar is assumed to get
-// until the window system tells its own.
+// (pixels at 96 dpi: a 23-pixel caption and 4-pixel borders). Until the window system tells
+// its own frame, a window is taken to have this one.
 constexpr QMargins kNonClientMargins(4, 27, 4, 4);
 
 } // namespace
@@ -131,9 +129,7 @@ void Window::applyFlags() {
 
 QSize Window::clientSize() const {
     QSize size = units_to_pixels(0, 0, m_width, m_height).size();
-    if (m_titleBar)
-        size -= kNonClientAllowance;
-    return size;
+    return m_titleBar ? size.shrunkBy(kNonClientMargins) : size;
 }
 
 void Window::applyGeometry() {
