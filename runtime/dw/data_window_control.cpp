@@ -5,6 +5,7 @@
 #include "runtime/dw/field_input.h"
 #include "runtime/dw/modify_command.h"
 #include "runtime/dw/page_geometry.h"
+#include "runtime/dw/paper_palette.h"
 #include "runtime/dw/report_printer.h"
 #include "runtime/input/virtual_key.h"
 #include "runtime/ui/layout_units.h"
@@ -569,7 +570,7 @@ void DataWindowControl::paintPreview(QPainter& painter) {
     RenderOptions options;
     options.dpiX = logicalDpiX() * zoom;
     options.dpiY = logicalDpiY() * zoom;
-    options.palette = palette();
+    options.palette = paper_palette();
     const PageGeometry geometry(m_definition->print);
     const QRect paper = geometry.paper(options.dpiX, options.dpiY);
     const QRect area = geometry.printable(options.dpiX, options.dpiY);
