@@ -4,6 +4,7 @@
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/menu.h"
+#include "runtime/ui/non_client_allowance.h"
 #include "runtime/ui/window_widget.h"
 
 #include <QGuiApplication>
@@ -15,14 +16,6 @@
 #include <algorithm>
 
 namespace vok {
-namespace {
-
-// Design sizes of windows with a title bar are outer sizes: the caption and the borders are
-// inside them. The window system draws its own, so the client area is that much smaller
-// (pixels at 96 dpi: a 23-pixel caption and 4-pixel borders).
-constexpr QSize kNonClientAllowance(8, 31);
-
-} // namespace
 
 Window::Window(const QString& className, WindowType type, int width, int height)
     : m_className(className), m_type(type), m_width(width), m_height(height),
@@ -126,7 +119,7 @@ void Window::applyFlags() {
 void Window::applyGeometry() {
     QSize size = units_to_pixels(0, 0, m_width, m_height).size();
     if (m_titleBar)
-        size -= kNonClientAllowance;
+        size -= non_client_allowance(m_type);
     if (m_resizable)
         m_widget->resize(size);
     else

@@ -79,6 +79,18 @@ TEST_F(ReportWindowTest, SetUpSharesTheRowAndShowsThePreview) {
     EXPECT_TRUE(preview->p_1.hasImage() && preview->p_2.hasImage() && preview->p_3.hasImage());
 }
 
+TEST_F(ReportWindowTest, TheButtonsAndTheWholeReportControlLieInTheClientArea) {
+    w_print* preview = openPreviewOnTable();
+    ASSERT_NE(preview, nullptr);
+    const QRect client = preview->widget()->rect();
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{&preview->p_1, &preview->p_3, &preview->dw_report}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_TRUE(client.contains(control->geometry()))
+            << control->geometry().bottom() << " below " << client.bottom();
+    }
+}
+
 TEST_F(ReportWindowTest, SetUpFailuresShowTheirMessageAndLeaveTheWindowOpen) {
     struct Case {
         const char* name;
