@@ -10,6 +10,7 @@
 #include "runtime/input/virtual_key.h"
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/message_box.h"
+#include "runtime/ui/scroll_bar_style.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,6 +41,7 @@ DataWindowControl::DataWindowControl(QWidget* parent) : QAbstractScrollArea(pare
     setLiveScroll(m_liveScroll);
     setHScrollBar(false);
     setVScrollBar(false);
+    style_scroll_bars(*this);
 }
 
 DataWindowControl::~DataWindowControl() {
