@@ -147,15 +147,16 @@ TEST(Renderer, ScrollBarsWhenTheBandIsTallerThanTheControl) {
 TEST(Renderer, TheScrollBarThumbStandsOutFromItsTrack) {
     Definition d = test::form("t_thumb", {"a", "b", "c", "d"}, 0); // 100 pixels high
     register_definition(d);
-    DataWindowControl dw;
-    dw.resize(200, 120);
-    dw.setDataObject("t_thumb");
-    dw.insertrow(0);
-    dw.setVScrollBar(true);
-    dw.resize(200, 60);
-    dw.show();
+    // on a window, as controls are: the window hides before the control goes
+    QWidget window;
+    auto* dw = new DataWindowControl(&window);
+    dw->resize(200, 60);
+    dw->setDataObject("t_thumb");
+    dw->insertrow(0);
+    dw->setVScrollBar(true);
+    window.show();
     QCoreApplication::processEvents();
-    QScrollBar* bar = dw.verticalScrollBar();
+    QScrollBar* bar = dw->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     ASSERT_GT(bar->height(), 3 * bar->width());
     const QImage image = bar->grab().toImage();
