@@ -3,7 +3,7 @@
 # apt-get line to run. Sourced by the other scripts; `vok_ensure_packages` does the work.
 VOK_PACKAGES=(
     build-essential cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n
     libsqlcipher-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-nanum fonts-dejavu-core poppler-utils

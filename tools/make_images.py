@@ -9,8 +9,10 @@ Run from anywhere (needs Debian's python3-pil and fonts-nanum, only to remake th
 Each row of IMAGES is one file: its path under bmp/, the control that shows it (x, y, width,
 height in layout units; the pixel size follows the runtime's rounding: 7/32 px across, 1/4 px
 down), its kind (one drawing routine per kind), its label, and the picture it sits on, so that
-its corners and edges blend into what lies behind it. The files are committed; rerun this
-script after changing a row and commit the results.
+its corners and edges blend into what lies behind it. A picture that goes on paper is drawn at
+the resolution that prints sharp at its size on the page (300 dpi, PAPER_SCALE times its screen
+pixels); the report scales it to its control. The files are committed; rerun this script after
+changing a row and commit the results.
 """
 
 import math
@@ -22,6 +24,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bmp")
 FONT_DIR = "/usr/share/fonts/truetype/nanum"
 SS = 4  # supersampling factor for shapes
+PAPER_SCALE = 300 / 96  # pixels of a paper picture per screen pixel (layout units are 96 dpi)
 
 # Palette: deep teal, warm neutrals, a muted gold accent.
 TEAL = (31, 95, 91)
@@ -42,8 +45,9 @@ WHITE = (255, 255, 255)
 
 
 class Row:
-    def __init__(self, path, control, kind, label, on=None):
+    def __init__(self, path, control, kind, label, on=None, paper=False):
         self.path, self.control, self.kind, self.label, self.on = path, control, kind, label, on
+        self.scale = PAPER_SCALE if paper else 1
 
 
 # Step 1's background (p_2 of the step 1 screen) is the one shown at its own size.
@@ -78,7 +82,8 @@ IMAGES = [
     Row("sub02/하단텍스트2.jpg", (105, 2348, 2235, 284), "footer", "step2", BG),
     Row("sub02/logo.jpg", (3762, 2472, 805, 236), "logo", "한우 숙성일수 예측", BG),
     Row("sub02/copyright.jpg", (1824, 2612, 1033, 88), "copyright", "© Velkaro. 모든 권리 보유.", BG),
-    Row("sub02/nuv_logo.JPG", (18, 344, 613, 220), "logo", "한우 숙성일수 예측"),
+    # The report's logo, printed.
+    Row("sub02/nuv_logo.JPG", (18, 344, 613, 220), "logo", "한우 숙성일수 예측", paper=True),
 ]
 
 # Texts of the two password sheets' backgrounds: heading, hint, note, and the labels of the
@@ -125,11 +130,12 @@ def to_px(units, ratio):
     return int(math.floor(units * ratio + 0.5))
 
 
-def pixel_rect(control):
-    """The control's rectangle in pixels, rounded edge by edge as the runtime does."""
+def pixel_rect(control, scale=1):
+    """The control's rectangle in pixels, rounded edge by edge as the runtime does; `scale` times
+    the screen's pixels for a paper picture."""
     x, y, w, h = control
-    left, top = to_px(x, 7 / 32), to_px(y, 1 / 4)
-    return left, top, to_px(x + w, 7 / 32) - left, to_px(y + h, 1 / 4) - top
+    left, top = to_px(x, 7 / 32 * scale), to_px(y, 1 / 4 * scale)
+    return left, top, to_px(x + w, 7 / 32 * scale) - left, to_px(y + h, 1 / 4 * scale) - top
 
 
 def font(size, bold=False):
@@ -464,16 +470,18 @@ def draw_footer(size, row, backdrop):
 
 def draw_logo(size, row, backdrop):
     w, h = size
+    k = row.scale
     img = backdrop.copy() if backdrop is not None else Image.new("RGB", size, WHITE)
     side = int(h * 0.68)
     y0 = (h - side) // 2
-    logo_mark(img, (4, y0, 4 + side, y0 + side))
+    x0 = round(4 * k)
+    logo_mark(img, (x0, y0, x0 + side, y0 + side))
     draw = ImageDraw.Draw(img)
-    x = side + 12
-    name = fitted_font("Velkaro", w - x - 2, int(h * 0.42), True)
+    x = side + round(12 * k)
+    name = fitted_font("Velkaro", w - x - round(2 * k), int(h * 0.42), True)
     text(draw, (x, int(h * 0.53)), "Velkaro", name, TEAL_DARK, "ls")
-    tag = fitted_font(row.label, w - x - 2, max(int(h * 0.19), 9))
-    text(draw, (x + 1, int(h * 0.62)), row.label, tag, MUTED, "lt")
+    tag = fitted_font(row.label, w - x - round(2 * k), max(int(h * 0.19), round(9 * k)))
+    text(draw, (x + round(k), int(h * 0.62)), row.label, tag, MUTED, "lt")
     return img
 
 
@@ -511,9 +519,10 @@ KINDS = {
 def render(row, rows, done):
     if row.path in done:
         return done[row.path]
-    left, top, w, h = pixel_rect(row.control)
+    left, top, w, h = pixel_rect(row.control, row.scale)
     backdrop = None
     if row.on is not None:
+        assert row.scale == 1, "a paper picture lies on no other picture"
         parent = rows[row.on]
         under = render(parent, rows, done)
         pl, pt, _, _ = pixel_rect(parent.control)

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "runtime/app/qt_translations.h"
 #include "runtime/ui/font_substitutions.h"
 #include "runtime/ui/system_colors.h"
 #include "runtime/ui/window_registry.h"
@@ -28,6 +29,7 @@ Application::~Application() = default;
 int run_application(Application& application, int argc, char** argv) {
     install_font_substitutions();
     install_system_colors();
+    install_qt_translations();
     QApplication::setQuitOnLastWindowClosed(false);
     set_last_window_closed_handler([] {
         if (state().looping)

@@ -5,10 +5,12 @@
 #include "runtime/dw/field_input.h"
 #include "runtime/dw/modify_command.h"
 #include "runtime/dw/page_geometry.h"
+#include "runtime/dw/paper_palette.h"
 #include "runtime/dw/report_printer.h"
 #include "runtime/input/virtual_key.h"
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/message_box.h"
+#include "runtime/ui/scroll_bar_style.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -39,6 +41,7 @@ DataWindowControl::DataWindowControl(QWidget* parent) : QAbstractScrollArea(pare
     setLiveScroll(m_liveScroll);
     setHScrollBar(false);
     setVScrollBar(false);
+    style_scroll_bars(*this);
 }
 
 DataWindowControl::~DataWindowControl() {
@@ -569,7 +572,7 @@ void DataWindowControl::paintPreview(QPainter& painter) {
     RenderOptions options;
     options.dpiX = logicalDpiX() * zoom;
     options.dpiY = logicalDpiY() * zoom;
-    options.palette = palette();
+    options.palette = paper_palette();
     const PageGeometry geometry(m_definition->print);
     const QRect paper = geometry.paper(options.dpiX, options.dpiY);
     const QRect area = geometry.printable(options.dpiX, options.dpiY);

@@ -141,8 +141,13 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
                             const RenderOptions& options) {
     if (object.kind == ObjectKind::Picture) {
         const QImage& image = m_pictures.image(QString::fromStdString(object.text));
-        if (!image.isNull())
+        if (!image.isNull()) {
+            // Scaled to its box: a paper picture has more pixels than the screen shows.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(box, image);
+            painter.restore();
+        }
     } else {
         if (object.backgroundMode != kTransparentMode && !is_transparent_color(object.backgroundColor))
             painter.fillRect(box, color_from_number(object.backgroundColor, options.palette));

@@ -1,7 +1,9 @@
 #include "report_printer.h"
 
 #include "runtime/dw/dw_renderer.h"
+#include "runtime/dw/no_printer.h"
 #include "runtime/dw/page_geometry.h"
+#include "runtime/dw/paper_palette.h"
 #include "runtime/dw/row_buffer.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
     if (printFile().isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return -1;
+            return report_no_printer();
         printer.setPrinterName(info.printerName());
     } else {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -70,7 +72,7 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
     RenderOptions options;
     options.dpiX = dpi;
     options.dpiY = dpi;
-    options.palette = QGuiApplication::palette();
+    options.palette = paper_palette();
     options.wordsApart = true;
     const QRect area = geometry.printable(dpi, dpi);
     options.bandWidth = area.width();

@@ -1,9 +1,12 @@
 #include "message_box.h"
 
 #include "runtime/ui/frontmost_window.h"
+#include "runtime/ui/title_bar_width.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace vok {
 namespace {
@@ -29,6 +32,18 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// QMessageBox sizes itself to its text and allows its title too little room for a window
+// manager's buttons, which then cut the title short. A spacer across the box's grid keeps it at
+// least as wide as the whole title bar needs.
+void widenToTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(title_bar_width(box.windowTitle()) - margins, 0, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void messagebox(const QString& title, const QString& text, MessageIcon icon) {
@@ -37,6 +52,7 @@ void messagebox(const QString& title, const QString& text, MessageIcon icon) {
         return;
     }
     QMessageBox box(toQtIcon(icon), title, text, QMessageBox::Ok, frontmost_window());
+    widenToTitle(box);
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/menu.h"
+#include "runtime/ui/non_client_margins.h"
 #include "runtime/ui/window_widget.h"
 
 #include <QGuiApplication>
@@ -15,15 +16,6 @@
 #include <algorithm>
 
 namespace vok {
-namespace {
-
-// Design sizes of windows with a title bar are outer sizes: the caption and the borders are
-// inside them. The window system draws its own, so the client area is that much smaller
-// (pixels at 96 dpi: a 23-pixel caption and 4-pixel borders). Until the window system tells
-// its own frame, a window is taken to have this one.
-constexpr QMargins kNonClientMargins(4, 27, 4, 4);
-
-} // namespace
 
 Window::Window(const QString& className, WindowType type, int width, int height)
     : m_className(className), m_type(type), m_width(width), m_height(height),
@@ -129,7 +121,7 @@ void Window::applyFlags() {
 
 QSize Window::clientSize() const {
     QSize size = units_to_pixels(0, 0, m_width, m_height).size();
-    return m_titleBar ? size.shrunkBy(kNonClientMargins) : size;
+    return m_titleBar ? size.shrunkBy(non_client_margins(m_type)) : size;
 }
 
 void Window::applyGeometry() {
@@ -159,7 +151,7 @@ QMargins Window::frameMargins() const {
         if (const QMargins margins = handle->frameMargins(); !margins.isNull())
             return margins;
     }
-    return m_titleBar ? kNonClientMargins : QMargins();
+    return m_titleBar ? non_client_margins(m_type) : QMargins();
 }
 
 // The outer frame goes to the middle of the screen, its caption and borders included; move

@@ -4,6 +4,7 @@
 #include "runtime/dw/dw_registry.h"
 #include "runtime/dw/expression.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QScrollBar>
 
@@ -141,6 +142,31 @@ TEST(Renderer, ScrollBarsWhenTheBandIsTallerThanTheControl) {
     EXPECT_GT(dw.verticalScrollBar()->maximum(), 0);
     dw.resize(200, 200);
     EXPECT_EQ(dw.verticalScrollBar()->maximum(), 0);
+}
+
+TEST(Renderer, TheScrollBarThumbStandsOutFromItsTrack) {
+    Definition d = test::form("t_thumb", {"a", "b", "c", "d"}, 0); // 100 pixels high
+    register_definition(d);
+    // on a window, as controls are: the window hides before the control goes
+    QWidget window;
+    auto* dw = new DataWindowControl(&window);
+    dw->resize(200, 60);
+    dw->setDataObject("t_thumb");
+    dw->insertrow(0);
+    dw->setVScrollBar(true);
+    window.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = dw->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->height(), 3 * bar->width());
+    const QImage image = bar->grab().toImage();
+    const int x = image.width() / 2;
+    const int arrow = image.width();
+    // at the top the thumb covers most of the track; the track shows just above the lower arrow
+    const QColor thumb = image.pixelColor(x, arrow + (image.height() - 2 * arrow) / 4);
+    const QColor track = image.pixelColor(x, image.height() - arrow - 3);
+    EXPECT_GE(track.lightness() - thumb.lightness(), 40)
+        << thumb.name().toStdString() << " on " << track.name().toStdString();
 }
 
 TEST(Renderer, PreviewShowsThePageOnAGreyBackdropAtItsZoom) {

@@ -3,6 +3,7 @@
 #include "runtime/dw/dw_registry.h"
 #include "runtime/dw/expression.h"
 #include "runtime/dw/report_printer.h"
+#include "runtime/ui/message_box.h"
 
 #include <QPrinterInfo>
 #include <QProcess>
@@ -159,12 +160,20 @@ TEST_F(ReportTest, PrintsOneA4PortraitPageToPdf) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
-TEST_F(ReportTest, PrintWithoutPrinterFailsQuietly) {
+TEST_F(ReportTest, PrintWithoutPrinterFailsAndSaysSo) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
-    EXPECT_EQ(m_dw.print(true), -1);
+    MessageBoxRecorder boxes;
+    for (const bool cancelDialog : {true, false}) {
+        EXPECT_EQ(m_dw.print(cancelDialog), -1);
+        ASSERT_EQ(boxes.records().size(), 1u);
+        EXPECT_EQ(boxes.records()[0].title, "인쇄");
+        EXPECT_TRUE(boxes.records()[0].text.startsWith("사용할 수 있는 프린터가 없습니다."));
+        boxes.clear();
+    }
     DataWindowControl empty;
     EXPECT_EQ(empty.print(false), -1);
+    EXPECT_TRUE(boxes.records().empty()) << "a control without a report has nothing to print";
 }
 
 } // namespace

@@ -92,3 +92,24 @@ TEST(Images, NamesTheScreensUseAreExactAndNothingIsUnlisted) {
         }
     }
 }
+
+// A picture that goes on paper has more pixels than its control shows on screen: enough for 300
+// dots per inch at its size on the page (layout units: 7/32 pixel across, 1/4 down, at 96 dpi).
+TEST(Images, PaperPicturesHold300DotsPerInchAtTheirPrintedSize) {
+    struct PaperPicture {
+        const char* path;
+        int widthUnits;
+        int heightUnits;
+    };
+    for (const PaperPicture& picture : {PaperPicture{"sub02/nuv_logo.JPG", 613, 220}}) {
+        SCOPED_TRACE(picture.path);
+        const QImage image(QDir(bmp_dir()).filePath(QString::fromUtf8(picture.path)));
+        ASSERT_FALSE(image.isNull());
+        const double inchesAcross = picture.widthUnits * 7.0 / 32.0 / 96.0;
+        const double inchesDown = picture.heightUnits / 4.0 / 96.0;
+        EXPECT_GE(image.width() / inchesAcross, 299.0);
+        EXPECT_GE(image.height() / inchesDown, 299.0);
+        // and keeps the shape of its control
+        EXPECT_NEAR(double(image.width()) / image.height(), inchesAcross / inchesDown, 0.02);
+    }
+}

@@ -58,6 +58,17 @@ TEST_F(ReportPrintoutTest, BullExampleOnOneA4PortraitPage) {
     EXPECT_TRUE(info.contains(
         QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)\\nPage rot:\\s+0\\n")))
         << info.toStdString();
+    // the logo goes on paper with all its pixels, sharp at 300 dpi at its size on the page
+    const QStringList images = run("pdfimages", {"-list", pdf}).split('\n').mid(2);
+    const auto logo = std::find_if(images.begin(), images.end(), [](const QString& line) {
+        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+        return f.size() > 13 && f[3] == "419" && f[4] == "172";
+    });
+    ASSERT_NE(logo, images.end()) << images.join('\n').toStdString();
+    const QStringList fields = logo->split(' ', Qt::SkipEmptyParts);
+    EXPECT_GE(fields[12].toInt(), 295) << logo->toStdString();
+    EXPECT_GE(fields[13].toInt(), 295) << logo->toStdString();
+
     const QString text = run("pdftotext", {"-layout", pdf, "-"});
     const QStringList lines = text.split('\n');
     SCOPED_TRACE(text.toStdString());

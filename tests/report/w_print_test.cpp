@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinterInfo>
 
 namespace vok::test {
 namespace {
@@ -76,6 +77,18 @@ TEST_F(ReportWindowTest, SetUpSharesTheRowAndShowsThePreview) {
     EXPECT_EQ(preview->p_2->pictureName(), dir + "sub_mbg3.jpg");
     EXPECT_EQ(preview->p_3->pictureName(), dir + "btn_종료.jpg");
     EXPECT_TRUE(preview->p_1->hasImage() && preview->p_2->hasImage() && preview->p_3->hasImage());
+}
+
+TEST_F(ReportWindowTest, TheButtonsAndTheWholeReportControlLieInTheClientArea) {
+    w_print* preview = openPreviewOnTable();
+    ASSERT_NE(preview, nullptr);
+    const QRect client = preview->widget()->rect();
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{preview->p_1, preview->p_3, preview->dw_report}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_TRUE(client.contains(control->geometry()))
+            << control->geometry().bottom() << " below " << client.bottom();
+    }
 }
 
 TEST_F(ReportWindowTest, SetUpFailuresShowTheirMessageAndLeaveTheWindowOpen) {
@@ -195,6 +208,25 @@ TEST_F(ReportWindowTest, PrintLeavesThePreviewOpenAndPrintsAgain) {
     EXPECT_TRUE(m_boxes.records().empty());
     EXPECT_TRUE(preview->isOpen());
     EXPECT_EQ(preview->dw_report->getitemdecimal(1, "b1s1_1"), dec("12"));
+}
+
+TEST_F(ReportWindowTest, PrintWithNoPrinterSaysSoAndLeavesThePreviewOpen) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    dw::set_print_to_file({});
+    w_print* preview = openPreviewOnTable();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(m_boxes.records().empty());
+    preview->p_1_clicked();
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].title, "인쇄");
+    EXPECT_EQ(m_boxes.records()[0].text, "사용할 수 있는 프린터가 없습니다.\n"
+                                         "프린터를 설치하고 기본 프린터로 지정한 뒤 다시 인쇄하십시오.");
+    EXPECT_EQ(m_boxes.records()[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(preview->isOpen());
+    EXPECT_EQ(preview->of_print(true), 1);
+    EXPECT_EQ(m_boxes.records().size(), 2u) << "every print tells it again";
+    EXPECT_TRUE(preview->isOpen());
 }
 
 TEST_F(ReportWindowTest, ExitAndTitleBarCloseOnlyThePreview) {
