@@ -18,17 +18,6 @@ namespace {
 constexpr int kTransparentMode = 1;
 constexpr int kBoxBorder = 2;
 
-int alignmentFlags(int alignment) {
-    switch (alignment) {
-    case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 // A frame of `width` device pixels just inside the box.
 void drawBox(QPainter& painter, const QRect& box, int width, const QColor& color) {
     painter.fillRect(QRect(box.left(), box.top(), box.width(), width), color);
@@ -61,6 +50,17 @@ void drawWordsApart(QPainter& painter, const QRect& box, int alignment, const QS
 }
 
 } // namespace
+
+Qt::Alignment DwRenderer::alignmentFlags(int alignment) {
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
 
 QRect DwRenderer::objectRect(const ObjectDef& object, const BandPlacement& band,
                              const RenderOptions& options) {

@@ -10,7 +10,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
-#include <memory>
+#include <QPointer>
 
 namespace vok::dw {
 namespace {
@@ -20,19 +20,14 @@ QString& printFile() {
     return path;
 }
 
-bool hasDisplay() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal";
-}
-
 } // namespace
 
 void set_print_to_file(const QString& path) {
     printFile() = path;
 }
 
-int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer& renderer, bool cancelDialog,
-                 QWidget* parent) {
+int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows, bool cancelDialog,
+                 QWidget* owner) {
     static bool printing = false;
     if (printing)
         return -1;
@@ -46,6 +41,11 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile());
     }
+    // Events run between the pages: the print works on its own copy of the definition, keeps the
+    // rows alive, and stops when the control that prints goes away meanwhile.
+    const Definition definition = shown;
+    const QPointer<QWidget> printingControl(owner);
+    DwRenderer renderer;
     const PageGeometry geometry(definition.print);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(geometry.orientation());
@@ -59,11 +59,14 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
     printing = true;
     const double dpi = printer.resolution();
     const auto pages = page_layout(definition, rows ? rows->rowCount() : 0, geometry.printableHeightUnits());
-    std::unique_ptr<QProgressDialog> progress;
-    if (cancelDialog && hasDisplay()) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("인쇄하고 있습니다..."),
-                                                     QStringLiteral("취소"), 0, int(pages.size()), parent);
+    // The cancel dialog is a Qt child of the control's window, which owns it; it is modal, so
+    // that only the cancel button takes input while pages go out.
+    QPointer<QProgressDialog> progress;
+    if (cancelDialog) {
+        progress = new QProgressDialog(QStringLiteral("인쇄하고 있습니다..."), QStringLiteral("취소"), 0,
+                                       int(pages.size()), owner ? owner->window() : nullptr);
         progress->setWindowTitle(QStringLiteral("인쇄"));
+        progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(0);
         progress->show();
     }
@@ -80,14 +83,15 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
             printer.newPage();
         painter.save();
         painter.setClipRect(area);
-        renderer.draw(painter, definition, rows, pages[i], area.topLeft(), options);
+        renderer.draw(painter, definition, rows.get(), pages[i], area.topLeft(), options);
         painter.restore();
         if (progress) {
             progress->setValue(int(i + 1));
             QCoreApplication::processEvents();
-            cancelled = progress->wasCanceled();
+            cancelled = !progress || progress->wasCanceled() || !printingControl;
         }
     }
+    delete progress.data();
     if (cancelled)
         printer.abort();
     painter.end();
