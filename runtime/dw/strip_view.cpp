@@ -26,9 +26,8 @@ RenderOptions StripView::options(const ViewFrame& frame) const {
 }
 
 BandPlacement StripView::detailPlacement(int row) const {
-    const Definition& definition = *m_data.definition();
-    const int height = definition.detail.height;
-    return {BandKind::Detail, row, definition.header.height + (row - 1) * height, height};
+    const int height = m_data.definition()->detail.height;
+    return {row, (row - 1) * height, height};
 }
 
 QRect StripView::cellRect(int row, int object, const ViewFrame& frame) const {
