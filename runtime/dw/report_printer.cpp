@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
-#include <QPointer>
+#include <memory>
 
 namespace vok::dw {
 namespace {
@@ -59,15 +60,18 @@ int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows,
     printing = true;
     const double dpi = printer.resolution();
     const auto pages = page_layout(definition, rows ? rows->rowCount() : 0, geometry.printableHeightUnits());
-    // The cancel dialog is a Qt child of the control's window, which owns it; it is modal, so
-    // that only the cancel button takes input while pages go out.
-    QPointer<QProgressDialog> progress;
+    // The cancel dialog is a top-level window of its own, owned here alone, and modal: while
+    // pages go out only its cancel button takes input. It stands over the control's window.
+    std::unique_ptr<QProgressDialog> progress;
     if (cancelDialog) {
-        progress = new QProgressDialog(QStringLiteral("인쇄하고 있습니다..."), QStringLiteral("취소"), 0,
-                                       int(pages.size()), owner ? owner->window() : nullptr);
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("인쇄하고 있습니다..."),
+                                                     QStringLiteral("취소"), 0, int(pages.size()));
         progress->setWindowTitle(QStringLiteral("인쇄"));
         progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(0);
+        progress->adjustSize();
+        if (owner)
+            progress->move(owner->window()->frameGeometry().center() - progress->rect().center());
         progress->show();
     }
     RenderOptions options;
@@ -88,10 +92,10 @@ int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows,
         if (progress) {
             progress->setValue(int(i + 1));
             QCoreApplication::processEvents();
-            cancelled = !progress || progress->wasCanceled() || !printingControl;
+            cancelled = progress->wasCanceled() || !printingControl;
         }
     }
-    delete progress.data();
+    progress.reset();
     if (cancelled)
         printer.abort();
     painter.end();
