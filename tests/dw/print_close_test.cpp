@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,11 @@ protected:
 TEST_F(PrintWhileEventsRunTest, AllPagesGoOutAndTheCancelDialogGoesWithThePrint) {
     EXPECT_EQ(m_dw->print(true), 1);
     EXPECT_EQ(cancelDialog(), nullptr);
+    QProcess info;
+    info.start("pdfinfo", {m_dir.filePath("pages.pdf")});
+    info.waitForFinished(30000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+3\\n"))) << text.toStdString();
 }
 
 TEST_F(PrintWhileEventsRunTest, CancelStopsThePrint) {
