@@ -39,7 +39,6 @@ public:
     const Definition* definition() const { return m_data.definition(); }
 
     int settransobject(Transaction& transaction) { return m_data.settransobject(transaction); }
-    Transaction* transobject() const { return m_data.transobject(); }
 
     int reset() { return m_data.reset(); }
     // Inserts an empty row before `row`; 0 appends. Returns the new row's number, or -1.
@@ -82,14 +81,10 @@ public:
 
     // Properties of the control itself.
     void setBorder(bool border);
-    bool border() const { return m_border; }
     // 0 none, 1 shadow box, 2 box, 5 lowered, 6 raised.
     void setBorderStyle(int style);
-    int borderStyle() const { return m_borderStyle; }
     void setLiveScroll(bool live);
-    bool liveScroll() const { return m_liveScroll; }
     void setTitle(const QString& title) { m_title = title; }
-    QString title() const { return m_title; }
     // Scroll bars appear, where allowed, when the content is larger than the control.
     void setHScrollBar(bool on);
     void setVScrollBar(bool on);

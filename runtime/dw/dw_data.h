@@ -38,7 +38,6 @@ public:
     const Definition* definition() const { return m_definition ? &*m_definition : nullptr; }
 
     int settransobject(Transaction& transaction);
-    Transaction* transobject() const { return m_transaction; }
 
     int reset();
     int insertrow(int row);
