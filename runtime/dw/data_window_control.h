@@ -1,19 +1,16 @@
 #pragma once
 
 #include "runtime/decimal.h"
+#include "runtime/dw/dw_data.h"
 #include "runtime/dw/dw_definition.h"
 #include "runtime/dw/dw_object.h"
 #include "runtime/dw/dw_renderer.h"
-#include "runtime/dw/row_buffer.h"
-#include "runtime/dw/tab_order.h"
+#include "runtime/dw/preview_view.h"
+#include "runtime/dw/strip_view.h"
+#include "runtime/dw/view_frame.h"
 
 #include <QAbstractScrollArea>
-#include <QPointer>
 #include <QString>
-
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace vok {
 class Transaction;
@@ -21,12 +18,12 @@ class Transaction;
 
 namespace vok::dw {
 
-class FieldEditor;
+class FieldEditing;
 
-// The DataWindow control: hosts a copy of a registered definition (its `dataobject`) over a row
-// buffer that other controls can share, draws it (or, in print preview, its pages), edits the
-// columns that have a tab order in place, and prints. Rows and columns are numbered from 1, as
-// the platform numbers them; functions that can fail return 1 on success and -1 on failure.
+// The DataWindow control: the front over its data (DwData: the definition, the shared rows,
+// modify and the object tree), its field editing (FieldEditing) and its two views, the strip
+// and, in print preview, the pages. Rows and columns are numbered from 1, as the platform
+// numbers them; functions that can fail return 1 on success and -1 on failure.
 class DataWindowControl : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -37,21 +34,24 @@ public:
     // Puts a fresh copy of the named definition into the control, with an empty row buffer of
     // its own. An unknown name leaves the control without a definition. Ends any sharing.
     void setDataObject(const QString& name);
-    QString dataobject() const { return m_dataobject; }
+    QString dataobject() const { return m_data.dataobject(); }
     // The control's own copy (changed by modify and the object tree); null without one.
-    const Definition* definition() const { return m_definition ? &*m_definition : nullptr; }
+    const Definition* definition() const { return m_data.definition(); }
 
-    int settransobject(Transaction& transaction);
-    Transaction* transobject() const { return m_transaction; }
+    int settransobject(Transaction& transaction) { return m_data.settransobject(transaction); }
 
-    int reset();
+    int reset() { return m_data.reset(); }
     // Inserts an empty row before `row`; 0 appends. Returns the new row's number, or -1.
-    int insertrow(int row);
-    int rowcount() const;
+    int insertrow(int row) { return m_data.insertrow(row); }
+    int rowcount() const { return m_data.rowcount(); }
     // Stores `value` (null allowed), rounded half away from zero to the column's declared places.
-    int setitem(int row, const QString& column, const Decimal& value);
+    int setitem(int row, const QString& column, const Decimal& value) {
+        return m_data.setitem(row, column, value);
+    }
     // The cell's value; null for a null cell and for a cell that does not exist.
-    Decimal getitemdecimal(int row, const QString& column) const;
+    Decimal getitemdecimal(int row, const QString& column) const {
+        return m_data.getitemdecimal(row, column);
+    }
 
     // Takes the text being edited into the row. Text that is not a number for the column is
     // refused with a message box naming the field's label; the field then shows its previous
@@ -65,15 +65,15 @@ public:
     // Lets `target` show this control's rows: afterwards both see the very same rows. -1 when
     // either control has no definition or their column lists differ. The share ends when either
     // control is destroyed or gets another dataobject; the target is then left with no rows.
-    int sharedata(DataWindowControl& target);
+    int sharedata(DataWindowControl& target) { return m_data.sharedata(target.m_data); }
 
     // Property commands (see modify_command.h); "" on success, else the error text.
-    QString modify(const QString& command);
+    QString modify(const QString& command) { return m_data.modify(command); }
     // The object tree: `object("t_33").setText(...)`, `object("p_1").setFilename(...)`.
-    DwObject object(const QString& name);
+    DwObject object(const QString& name) { return m_data.object(name); }
     // datawindow.print.orientation (0 printer default, 1 landscape, 2 portrait).
-    int setPrintOrientation(long orientation);
-    long printOrientation() const;
+    int setPrintOrientation(long orientation) { return m_data.setPrintOrientation(orientation); }
+    long printOrientation() const { return m_data.printOrientation(); }
     // Prints all rows on the default printer (or the file of set_print_to_file).
     int print(bool canceldialog = true);
 
@@ -81,80 +81,36 @@ public:
 
     // Properties of the control itself.
     void setBorder(bool border);
-    bool border() const { return m_border; }
     // 0 none, 1 shadow box, 2 box, 5 lowered, 6 raised.
     void setBorderStyle(int style);
-    int borderStyle() const { return m_borderStyle; }
     void setLiveScroll(bool live);
-    bool liveScroll() const { return m_liveScroll; }
     void setTitle(const QString& title) { m_title = title; }
-    QString title() const { return m_title; }
     // Scroll bars appear, where allowed, when the content is larger than the control.
     void setHScrollBar(bool on);
     void setVScrollBar(bool on);
 
 signals:
-    // Raised for each key pressed while the control has the keyboard focus, before the control
-    // handles the key itself: the Windows virtual-key code and the modifiers (1 Shift, 2 Ctrl).
+    // Raised once for each key pressed while the control has the keyboard focus, before the
+    // control handles the key itself: the Windows virtual-key code and the modifiers (1 Shift,
+    // 2 Ctrl).
     void dwKeyDown(int key, unsigned long keyflags);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    void focusInEvent(QFocusEvent* event) override;
-    bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    friend class DwObject;
-
-    // sharing
-    void useBuffer(std::shared_ptr<RowBuffer> buffer);
-    void useOwnBuffer();
-    void endSharing();
-    DataWindowControl* sharePrimary();
-    int columnIndex(const QString& column) const;
-
-    // editing
-    bool editable() const;
     bool previewMode() const;
-    bool handleKey(QKeyEvent* event);
-    void beginEdit();
-    void endEdit();
-    void moveTo(int row, int object);
-    void moveBy(int step);
-    void loadEditor();
-    void placeEditor();
-    void editorFocusOut(Qt::FocusReason reason);
-    void rowsChanged();
-    void cellChanged(int row, int column);
-    QString fieldLabel(const ObjectDef& field) const;
-
-    // drawing
-    RenderOptions screenOptions() const;
-    BandPlacement detailPlacement(int row) const;
-    QSize contentSize() const;
-    void updateScrollBars();
-    void paintPreview(QPainter& painter);
+    ViewFrame viewFrame() const;
     void definitionChanged();
-    ObjectDef* findObject(const QString& name);
+    void updateScrollBars();
 
-    QString m_dataobject;
-    std::optional<Definition> m_definition;
-    std::shared_ptr<RowBuffer> m_buffer;
-    Transaction* m_transaction = nullptr;
-    QPointer<DataWindowControl> m_primary;                  // the owner whose rows this control shows
-    std::vector<QPointer<DataWindowControl>> m_secondaries; // the controls that show this one's rows
-
-    TabOrder m_tabOrder;
-    int m_currentRow = 0;
-    int m_currentObject = -1;
-    FieldEditor* m_editor = nullptr;
-    bool m_editing = false;
-    bool m_editDirty = false;
-    bool m_accepting = false;
+    DwData m_data;
     DwRenderer m_renderer;
+    StripView m_strip{m_data, m_renderer};
+    PreviewView m_preview{m_data, m_renderer};
+    FieldEditing* m_editing; // a Qt child
 
     bool m_border = true;
     int m_borderStyle = 2;

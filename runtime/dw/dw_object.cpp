@@ -1,11 +1,11 @@
 #include "dw_object.h"
 
-#include "runtime/dw/data_window_control.h"
+#include "runtime/dw/dw_data.h"
 
 namespace vok::dw {
 
 ObjectDef* DwObject::find(ObjectKind kind) const {
-    ObjectDef* o = m_control ? m_control->findObject(m_name) : nullptr;
+    ObjectDef* o = m_data ? m_data->findObject(m_name) : nullptr;
     return o && o->kind == kind ? o : nullptr;
 }
 
@@ -14,12 +14,12 @@ int DwObject::set(ObjectKind kind, const QString& value) {
     if (!o)
         return -1;
     o->text = value.toStdString();
-    m_control->viewport()->update();
+    emit m_data->definitionChanged();
     return 1;
 }
 
 bool DwObject::exists() const {
-    return m_control && m_control->findObject(m_name);
+    return m_data && m_data->findObject(m_name);
 }
 
 QString DwObject::text() const {

@@ -7,7 +7,7 @@
 
 namespace vok::dw {
 
-class DataWindowControl;
+class DwData;
 
 // One object of a control's definition, reached by its name: the object tree of the control.
 // Setters return 1, or -1 when the object does not exist or is not of the attribute's kind.
@@ -22,12 +22,12 @@ public:
     int setFilename(const QString& fileName);
 
 private:
-    friend class DataWindowControl;
-    DwObject(DataWindowControl* control, QString name) : m_control(control), m_name(std::move(name)) {}
+    friend class DwData;
+    DwObject(DwData* data, QString name) : m_data(data), m_name(std::move(name)) {}
     ObjectDef* find(ObjectKind kind) const;
     int set(ObjectKind kind, const QString& value);
 
-    QPointer<DataWindowControl> m_control;
+    QPointer<DwData> m_data;
     QString m_name;
 };
 

@@ -18,17 +18,6 @@ namespace {
 constexpr int kTransparentMode = 1;
 constexpr int kBoxBorder = 2;
 
-int alignmentFlags(int alignment) {
-    switch (alignment) {
-    case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 // A frame of `width` device pixels just inside the box.
 void drawBox(QPainter& painter, const QRect& box, int width, const QColor& color) {
     painter.fillRect(QRect(box.left(), box.top(), box.width(), width), color);
@@ -61,6 +50,17 @@ void drawWordsApart(QPainter& painter, const QRect& box, int alignment, const QS
 }
 
 } // namespace
+
+Qt::Alignment DwRenderer::alignmentFlags(int alignment) {
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
 
 QRect DwRenderer::objectRect(const ObjectDef& object, const BandPlacement& band,
                              const RenderOptions& options) {
@@ -119,18 +119,17 @@ void DwRenderer::draw(QPainter& painter, const Definition& definition, const Row
     for (const BandPlacement& band : bands) {
         if (band.height <= 0)
             continue;
-        const BandDef& def = band_of(definition, band.band);
+        const BandDef& def = definition.detail;
         const QRect strip = units_to_pixels(0, band.top, 0, band.height, options.dpiX, options.dpiY);
         if (!is_transparent_color(def.color))
             painter.fillRect(QRect(0, strip.top(), options.bandWidth, strip.height()),
                              color_from_number(def.color, options.palette));
-        const int row = band.band == BandKind::Detail ? band.row : 1;
         for (std::size_t i = 0; i < definition.objects.size(); ++i) {
             const ObjectDef& object = definition.objects[i];
-            if (object.band != band.band || !object.visible)
+            if (object.band != BandKind::Detail || !object.visible)
                 continue;
             const bool skipped = band.row == options.skipRow && int(i) == options.skipObject;
-            const QString text = skipped ? QString() : displayText(object, rows, row);
+            const QString text = skipped ? QString() : displayText(object, rows, band.row);
             drawObject(painter, object, objectRect(object, band, options), text, options);
         }
     }

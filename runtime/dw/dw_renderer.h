@@ -45,6 +45,8 @@ public:
     static QRect objectRect(const ObjectDef& object, const BandPlacement& band, const RenderOptions& options);
     // The font of an object at the options' dpi, for a painter on `deviceDpiY`.
     static QFont font(const FontDef& font, double dpiY, double deviceDpiY);
+    // An object's alignment value (0 left, 1 right, 2 centre), vertically centred.
+    static Qt::Alignment alignmentFlags(int alignment);
     // Extent of the objects: the right edge of the rightmost one, in layout units.
     static int contentWidth(const Definition& definition);
 

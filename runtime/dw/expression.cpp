@@ -2,6 +2,7 @@
 
 #include "runtime/dw/row_buffer.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace vok::dw {
@@ -20,6 +21,10 @@ std::string lower(std::string_view text) {
 }
 
 using Node = Expression::Node;
+
+// The deepest tree the parser builds: far beyond any computed field, well within the stack of the
+// recursive parse, evaluation and destruction of the tree.
+constexpr int kMaxDepth = 200;
 
 class Parser {
 public:
@@ -40,17 +45,27 @@ public:
 
 private:
     std::optional<Node> sum() {
+        if (m_nesting >= kMaxDepth)
+            return fail("expression nested too deeply");
+        ++m_nesting;
         std::optional<Node> left = operand();
         while (left && peek('+')) {
             ++m_pos;
             std::optional<Node> right = operand();
-            if (!right)
-                return std::nullopt;
-            Node add{Node::Kind::Add, {}, {}, {}};
+            if (!right) {
+                left.reset();
+                break;
+            }
+            Node add{Node::Kind::Add, {}, {}, {}, std::max(left->depth, right->depth) + 1};
+            if (add.depth > kMaxDepth) {
+                left = fail("expression nested too deeply");
+                break;
+            }
             add.args.push_back(std::move(*left));
             add.args.push_back(std::move(*right));
             left = std::move(add);
         }
+        --m_nesting;
         return left;
     }
 
@@ -120,8 +135,12 @@ private:
         const std::string function = lower(name);
         if (function == "today" && args.empty())
             return Node{Node::Kind::Today, {}, {}, {}};
-        if (function == "string" && (args.size() == 1 || args.size() == 2))
-            return Node{Node::Kind::String, {}, {}, std::move(args)};
+        if (function == "string" && (args.size() == 1 || args.size() == 2)) {
+            int depth = 0;
+            for (const Node& arg : args)
+                depth = std::max(depth, arg.depth);
+            return Node{Node::Kind::String, {}, {}, std::move(args), depth + 1};
+        }
         return fail("unknown function " + name);
     }
 
@@ -141,6 +160,7 @@ private:
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    int m_nesting = 0; // calls of sum() under way
     std::string m_error;
 };
 

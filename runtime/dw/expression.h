@@ -24,7 +24,8 @@ class Expression {
 public:
     // nullopt with a reason in `error` when the text is not such an expression.
     static std::optional<Expression> parse(std::string_view text, std::string* error = nullptr);
-    // Null when an operand is null or does not fit the operation.
+    // Null when an operand is null or does not fit the operation. Its recursion is bounded by the
+    // depth limit of parse.
     Value evaluate(const ExpressionContext& context) const;
 
     struct Node {
@@ -33,6 +34,7 @@ public:
         Value literal;
         std::string name;
         std::vector<Node> args;
+        int depth = 1; // levels of the tree from this node down; parse limits it
     };
 
 private:

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -22,19 +23,14 @@ QString& printFile() {
     return path;
 }
 
-bool hasDisplay() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal";
-}
-
 } // namespace
 
 void set_print_to_file(const QString& path) {
     printFile() = path;
 }
 
-int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer& renderer, bool cancelDialog,
-                 QWidget* parent) {
+int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows, bool cancelDialog,
+                 QWidget* owner) {
     static bool printing = false;
     if (printing)
         return -1;
@@ -48,6 +44,11 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile());
     }
+    // Events run between the pages: the print works on its own copy of the definition, keeps the
+    // rows alive, and stops when the control that prints goes away meanwhile.
+    const Definition definition = shown;
+    const QPointer<QWidget> printingControl(owner);
+    DwRenderer renderer;
     const PageGeometry geometry(definition.print);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(geometry.orientation());
@@ -61,12 +62,18 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
     printing = true;
     const double dpi = printer.resolution();
     const auto pages = page_layout(definition, rows ? rows->rowCount() : 0, geometry.printableHeightUnits());
+    // The cancel dialog is a top-level window of its own, owned here alone, and modal: while
+    // pages go out only its cancel button takes input. It stands over the control's window.
     std::unique_ptr<QProgressDialog> progress;
-    if (cancelDialog && hasDisplay()) {
+    if (cancelDialog) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("인쇄하고 있습니다..."),
-                                                     QStringLiteral("취소"), 0, int(pages.size()), parent);
+                                                     QStringLiteral("취소"), 0, int(pages.size()));
         progress->setWindowTitle(QStringLiteral("인쇄"));
+        progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(0);
+        progress->adjustSize();
+        if (owner)
+            progress->move(owner->window()->frameGeometry().center() - progress->rect().center());
         progress->show();
     }
     RenderOptions options;
@@ -82,14 +89,15 @@ int print_report(const Definition& definition, const RowBuffer* rows, DwRenderer
             printer.newPage();
         painter.save();
         painter.setClipRect(area);
-        renderer.draw(painter, definition, rows, pages[i], area.topLeft(), options);
+        renderer.draw(painter, definition, rows.get(), pages[i], area.topLeft(), options);
         painter.restore();
         if (progress) {
             progress->setValue(int(i + 1));
             QCoreApplication::processEvents();
-            cancelled = progress->wasCanceled();
+            cancelled = progress->wasCanceled() || !printingControl;
         }
     }
+    progress.reset();
     if (cancelled)
         printer.abort();
     painter.end();

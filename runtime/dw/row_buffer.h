@@ -17,7 +17,6 @@ class RowBuffer : public QObject {
 public:
     explicit RowBuffer(std::vector<ColumnDef> columns);
 
-    const std::vector<ColumnDef>& columns() const { return m_columns; }
     // 0-based index of the named column, or -1.
     int columnIndex(std::string_view name) const;
 

@@ -18,7 +18,6 @@ public:
     TabOrder() = default;
     explicit TabOrder(const Definition& definition);
 
-    bool empty() const { return m_objects.empty(); }
     // The stop of the given column number, or of the first field when none edits that column.
     int objectForColumn(const Definition& definition, int column) const;
     bool editable(int object) const;

@@ -1,5 +1,8 @@
 #include "layout_units.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <cmath>
 
 namespace vok {
@@ -30,6 +33,16 @@ QRect units_to_pixels(int x, int y, int width, int height, double dpiX, double d
     const int right = rounded(units_to_pixels_x(x + width, dpiX));
     const int bottom = rounded(units_to_pixels_y(y + height, dpiY));
     return QRect(left, top, right - left, bottom - top);
+}
+
+double screen_dpi_x() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+double screen_dpi_y() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
 int pixels_to_units(int pixels, int direction) {

@@ -12,6 +12,11 @@ double units_to_pixels_x(double units, double dpi = 96.0);
 double units_to_pixels_y(double units, double dpi = 96.0);
 QRect units_to_pixels(int x, int y, int width, int height, double dpiX = 96.0, double dpiY = 96.0);
 
+// The screen's logical dots per inch, across and down (96 without a screen): the one scale at
+// which windows, their controls and the DataWindow engine lay out units on screen.
+double screen_dpi_x();
+double screen_dpi_y();
+
 // The runtime's pixels_to_units: direction 1 converts across, 2 down (at 96 dpi).
 int pixels_to_units(int pixels, int direction);
 

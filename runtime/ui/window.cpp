@@ -67,7 +67,8 @@ void Window::setY(int y) {
 
 void Window::moveToPosition() {
     if (!isSheet() && !m_center)
-        m_widget->move(int(units_to_pixels_x(m_x)), int(units_to_pixels_y(m_y)));
+        m_widget->move(int(units_to_pixels_x(m_x, screen_dpi_x())),
+                       int(units_to_pixels_y(m_y, screen_dpi_y())));
 }
 
 int Window::setredraw(bool redraw) {
@@ -91,7 +92,8 @@ void Window::setMdiClient(MdiClient& client) {
 
 void Window::place(QWidget& control, const Placement& placement) {
     control.setParent(m_widget);
-    control.setGeometry(units_to_pixels(placement.x, placement.y, placement.width, placement.height));
+    control.setGeometry(units_to_pixels(placement.x, placement.y, placement.width, placement.height,
+                                        screen_dpi_x(), screen_dpi_y()));
     // Each control goes behind the ones placed before it.
     control.lower();
     Qt::FocusPolicy policy = control.focusPolicy();
@@ -120,7 +122,7 @@ void Window::applyFlags() {
 }
 
 QSize Window::clientSize() const {
-    QSize size = units_to_pixels(0, 0, m_width, m_height).size();
+    QSize size = units_to_pixels(0, 0, m_width, m_height, screen_dpi_x(), screen_dpi_y()).size();
     return m_titleBar ? size.shrunkBy(non_client_margins(m_type)) : size;
 }
 

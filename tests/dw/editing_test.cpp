@@ -213,4 +213,45 @@ TEST_F(EditingTest, KeybdEventStrokesActAsTabAfterTheKeyDownEventReturns) {
     }
 }
 
+// Keys the line editor leaves to the control (Esc, PageUp, F2, ...) raise the key-down event once,
+// like the keys it takes, and so do keys that reach the control when no field is edited.
+TEST_F(EditingTest, EachKeyRaisesTheKeyDownEventOnce) {
+    std::vector<int> raised;
+    QObject::connect(m_dw, &DataWindowControl::dwKeyDown, m_dw,
+                     [&](int key, unsigned long) { raised.push_back(key); });
+    const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F2, Qt::Key_Insert,
+                            Qt::Key_5,      Qt::Key_Left,   Qt::Key_Return,   Qt::Key_Tab};
+    for (const Qt::Key key : keys) {
+        SCOPED_TRACE(key);
+        raised.clear();
+        QTest::keyClick(m_editor, key);
+        EXPECT_EQ(raised.size(), 1u);
+    }
+    m_dw->reset(); // no rows: no field is edited, keys go to the control itself
+    ASSERT_FALSE(m_editor->isVisible());
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_5}) {
+        SCOPED_TRACE(key);
+        raised.clear();
+        QTest::keyClick(m_dw, key);
+        EXPECT_EQ(raised.size(), 1u);
+    }
+}
+
+// A key-down handler may destroy the control, in the field editor or on the control itself.
+TEST_F(EditingTest, AKeyDownHandlerMayDestroyItsControl) {
+    auto* bare = new DataWindowControl(&m_window);
+    for (QWidget* target : {static_cast<QWidget*>(m_editor), static_cast<QWidget*>(bare)}) {
+        auto* control = target == bare ? bare : m_dw;
+        QPointer<DataWindowControl> alive(control);
+        QObject::connect(control, &DataWindowControl::dwKeyDown, &m_window, [control] { delete control; });
+        for (const Qt::Key key : {Qt::Key_5, Qt::Key_Escape}) {
+            if (!alive)
+                break;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_5 ? "5" : "");
+            QApplication::sendEvent(target, &press);
+        }
+        EXPECT_TRUE(alive.isNull());
+    }
+}
+
 } // namespace
