@@ -37,7 +37,7 @@ constexpr std::string_view kBullTable = R"(
 } // namespace
 
 const coefficient_set& bull_coefficients() {
-    static const coefficient_set set = read_coefficient_table(kBullTable);
+    static constexpr coefficient_set set = read_coefficient_table(kBullTable);
     return set;
 }
 

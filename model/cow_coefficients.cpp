@@ -36,7 +36,7 @@ constexpr std::string_view kCowTable = R"(
 } // namespace
 
 const coefficient_set& cow_coefficients() {
-    static const coefficient_set set = read_coefficient_table(kCowTable);
+    static constexpr coefficient_set set = read_coefficient_table(kCowTable);
     return set;
 }
 

@@ -36,7 +36,7 @@ constexpr std::string_view kSteerTable = R"(
 } // namespace
 
 const coefficient_set& steer_coefficients() {
-    static const coefficient_set set = read_coefficient_table(kSteerTable);
+    static constexpr coefficient_set set = read_coefficient_table(kSteerTable);
     return set;
 }
 

@@ -5,7 +5,8 @@
 namespace vok {
 
 const Decimal& level_value(int level) {
-    static const std::array<Decimal, kLevelCount> values = [] {
+    // Read when the program is compiled: a level value that is no number does not compile.
+    static constexpr std::array<Decimal, kLevelCount> values = [] {
         std::array<Decimal, kLevelCount> v;
         for (std::size_t k = 0; k < kLevelCount; ++k)
             v[k] = Decimal::parse(tenderness_levels[k].value_text).value();

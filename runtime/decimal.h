@@ -13,7 +13,9 @@ __extension__ typedef unsigned __int128 uint128;
 
 // Exact decimal number: sign, scale (digits after the point) and an unsigned 128-bit mantissa,
 // or null. Arithmetic never rounds and never wraps: a result that does not fit is a failure,
-// returned as std::nullopt, which callers must not confuse with a null Decimal.
+// returned as std::nullopt, which callers must not confuse with a null Decimal. A result keeps
+// the scale that its operands give it (1.50 x 2 is 3.00); only where that scale or mantissa
+// would not fit are trailing zeros dropped, so every exact result that fits comes out.
 class Decimal {
 public:
     static constexpr int kMaxScale = 38;
@@ -24,18 +26,20 @@ public:
     static constexpr Decimal null() { return Decimal(); }
     static Decimal fromInt(long long value);
     // mantissa x 10^-scale with the given sign; nullopt when scale is outside 0..kMaxScale.
-    static std::optional<Decimal> fromParts(bool negative, int scale, uint128 mantissa);
+    static constexpr std::optional<Decimal> fromParts(bool negative, int scale, uint128 mantissa);
     // Text: optional '+' or '-', digits with at most one '.', at least one digit; nothing else.
-    static std::optional<Decimal> parse(std::string_view text);
+    // The scale is the number of digits written after the point ("1.50" has 2), less the
+    // trailing zeros that would not fit.
+    static constexpr std::optional<Decimal> parse(std::string_view text);
 
-    bool isNull() const { return m_null; }
-    bool isNegative() const { return m_negative; }
-    int scale() const { return m_scale; }
-    uint128 mantissa() const { return m_mantissa; }
+    constexpr bool isNull() const { return m_null; }
+    constexpr bool isNegative() const { return m_negative; }
+    constexpr int scale() const { return m_scale; }
+    constexpr uint128 mantissa() const { return m_mantissa; }
 
     // Makes this Decimal mantissa x 10^-scale with the given sign; false (and unchanged) when
     // scale is outside 0..kMaxScale.
-    bool assign(bool negative, int scale, uint128 mantissa) {
+    constexpr bool assign(bool negative, int scale, uint128 mantissa) {
         if (scale < 0 || scale > kMaxScale)
             return false;
         m_null = false;
@@ -64,7 +68,8 @@ private:
 std::optional<Decimal> decimal_multiply(const Decimal& x, const Decimal& y);
 std::optional<Decimal> decimal_add(const Decimal& x, const Decimal& y);
 std::optional<Decimal> decimal_subtract(const Decimal& x, const Decimal& y);
-// x rounded to `places` digits after the point, halves away from zero; null for a null x.
+// x rounded to `places` digits after the point, halves away from zero; null for a null x; x
+// itself when it has no more places than that.
 std::optional<Decimal> decimal_rounding(const Decimal& x, int places);
 
 // The same operations in the platform's form: the result is written into `result`, which may be
@@ -86,12 +91,12 @@ constexpr std::array<uint128, Decimal::kMaxScale + 1> makePowers() {
 }
 inline constexpr auto kPow10 = makePowers();
 
-inline bool fits64(uint128 v) {
+constexpr bool fits64(uint128 v) {
     return (v >> 64) == 0;
 }
 
 // a x b, false when it does not fit; the common case of two 64-bit factors is one multiply.
-inline bool checkedMul(uint128 a, uint128 b, uint128& out) {
+constexpr bool checkedMul(uint128 a, uint128 b, uint128& out) {
     if (fits64(a) && fits64(b)) {
         out = uint128(std::uint64_t(a)) * std::uint64_t(b);
         return true;
@@ -99,8 +104,14 @@ inline bool checkedMul(uint128 a, uint128 b, uint128& out) {
     return !__builtin_mul_overflow(a, b, &out);
 }
 
-// x + y, with y's sign given as negY, at the scale of the operand with more places.
-inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
+// The slow paths, taken only where the fast ones find no room: they work on 256 bits and drop
+// trailing zeros until the result fits, false (and result unchanged) when it still does not.
+[[gnu::cold]] bool wideProduct(Decimal& result, const Decimal& x, const Decimal& y);
+[[gnu::cold]] bool wideSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y);
+
+// x + y, with y's sign given as negY, at the scale of the operand with more places; false when
+// that does not fit in 128 bits.
+inline bool narrowSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
     uint128 mx = x.mantissa();
     uint128 my = y.mantissa();
     int scale = x.scale();
@@ -122,6 +133,10 @@ inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decima
     if (mx >= my)
         return result.assign(negX, scale, mx - my);
     return result.assign(negY, scale, my - mx);
+}
+
+inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
+    return __builtin_expect(narrowSum(result, x, negY, y), 1) || wideSum(result, x, negY, y);
 }
 
 // mantissa / 10^shift and the remainder; 64-bit division where it suffices, being far cheaper
@@ -146,11 +161,70 @@ template <typename Op> std::optional<Decimal> returned(Op op) {
     return result;
 }
 
+enum class ParseResult { Parsed, NotANumber, TooLarge };
+
+// Unsigned digits with at most one '.', at least one digit.
+constexpr ParseResult parseDigits(std::string_view text, bool negative, Decimal& out) {
+    uint128 mantissa = 0;
+    int scale = 0;
+    int digits = 0;
+    bool point = false;
+    bool tooLarge = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return ParseResult::NotANumber;
+        ++digits;
+        if (tooLarge)
+            continue;
+        const uint128 digit = uint128(c - '0');
+        if (!checkedMul(mantissa, 10, mantissa) || mantissa > ~uint128(0) - digit)
+            tooLarge = true;
+        mantissa += digit;
+        if (point && ++scale > Decimal::kMaxScale)
+            tooLarge = true;
+    }
+    if (digits == 0)
+        return ParseResult::NotANumber;
+    if (tooLarge)
+        return ParseResult::TooLarge;
+    out.assign(negative, scale, mantissa);
+    return ParseResult::Parsed;
+}
+
 } // namespace decimal_detail
 
-inline std::optional<Decimal> Decimal::fromParts(bool negative, int scale, uint128 mantissa) {
+constexpr std::optional<Decimal> Decimal::fromParts(bool negative, int scale, uint128 mantissa) {
     Decimal d;
     if (!d.assign(negative, scale, mantissa))
+        return std::nullopt;
+    return d;
+}
+
+constexpr std::optional<Decimal> Decimal::parse(std::string_view text) {
+    using decimal_detail::ParseResult;
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    Decimal d;
+    const ParseResult result = decimal_detail::parseDigits(text, negative, d);
+    if (result == ParseResult::Parsed)
+        return d;
+    if (result == ParseResult::NotANumber || text.find('.') == std::string_view::npos)
+        return std::nullopt;
+    // Zeros at the end of the places add nothing to the value.
+    while (text.back() == '0')
+        text.remove_suffix(1);
+    if (text.back() == '.')
+        text.remove_suffix(1);
+    if (text.empty())
+        text = "0";
+    if (decimal_detail::parseDigits(text, negative, d) != ParseResult::Parsed)
         return std::nullopt;
     return d;
 }
@@ -161,9 +235,9 @@ inline bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y
         return true;
     }
     uint128 m = 0;
-    if (!decimal_detail::checkedMul(x.mantissa(), y.mantissa(), m))
-        return false;
-    return result.assign(x.isNegative() != y.isNegative(), x.scale() + y.scale(), m);
+    const bool narrow = decimal_detail::checkedMul(x.mantissa(), y.mantissa(), m) &&
+                        result.assign(x.isNegative() != y.isNegative(), x.scale() + y.scale(), m);
+    return __builtin_expect(narrow, 1) || decimal_detail::wideProduct(result, x, y);
 }
 
 inline bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y) {
@@ -183,7 +257,7 @@ inline bool decimal_subtract(Decimal& result, const Decimal& x, const Decimal& y
 }
 
 inline bool decimal_rounding(Decimal& result, const Decimal& x, int places) {
-    if (places < 0 || places > Decimal::kMaxScale)
+    if (places < 0)
         return false;
     if (x.isNull() || x.scale() <= places) {
         result = x;

@@ -14,8 +14,11 @@ void ScreenWindow::placePicture(Picture& picture, const Placement& placement, bo
 }
 
 void ScreenWindow::loadPictures(std::initializer_list<Picture*> pictures) {
-    for (Picture* picture : pictures)
-        picture->setPictureName(run_folder_file(m_files.at(picture)));
+    for (Picture* picture : pictures) {
+        // A picture that was not placed with a file keeps the one it has.
+        if (const auto file = m_files.find(picture); file != m_files.end())
+            picture->setPictureName(run_folder_file(file->second));
+    }
 }
 
 QString run_folder_file(const QString& file) {

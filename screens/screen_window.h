@@ -21,7 +21,8 @@ protected:
 
     // Places a picture without a focus rectangle, showing ".\" + file at design time.
     void placePicture(Picture& picture, const Placement& placement, bool originalSize, const QString& file);
-    // Sets the picture file of each, in the order given, to gs_cur_dir followed by its file.
+    // Sets the picture file of each, in the order given, to gs_cur_dir followed by its file;
+    // one placed without a file is left as it is.
     void loadPictures(std::initializer_list<Picture*> pictures);
 
 private:

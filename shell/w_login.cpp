@@ -57,7 +57,14 @@ void w_login::p_2_clicked() {
         return;
     }
     // Pw holds the Argon2id hash of the registered password, trimmed; a null Pw admits nobody.
-    if (!lscheckpasswd || !verify_password(lspasswd, *lscheckpasswd)) {
+    const PasswordCheck check =
+        lscheckpasswd ? check_password(lspasswd, *lscheckpasswd) : PasswordCheck::Mismatch;
+    if (check == PasswordCheck::NoMemory) {
+        messagebox("시작 불가", "메모리가 부족하여 비밀번호를 확인하지 못했습니다.", MessageIcon::StopSign);
+        sle_1->setFocus();
+        return;
+    }
+    if (check != PasswordCheck::Match) {
         messagebox("시작 불가", "비밀번호가 일치하지 않습니다.", MessageIcon::StopSign);
         sle_1->setFocus();
         return;

@@ -7,6 +7,8 @@
 #include "shell/globals.h"
 #include "shell/switch_sheet.h"
 
+#include <optional>
+
 namespace vok {
 namespace {
 
@@ -25,6 +27,41 @@ void setup_password_box(SingleLineEdit& box) {
 void report_failure(const QString& prefix) {
     sqlca.rollback();
     messagebox("Database Error!", prefix + sqlca.sqlErrText());
+}
+
+void report_no_memory() {
+    messagebox("등록 불가", "메모리가 부족하여 비밀번호를 저장하지 못했습니다.", MessageIcon::StopSign);
+}
+
+enum class Claim { Stored, Registered, Failed };
+
+// The first registration found a row already in User_Info. It takes the row only while no usable
+// password is stored there: a null Pw, or the hash of the empty password that an empty login
+// admits. The update names the value it read, so a password registered meanwhile by another
+// copy of the program is never overwritten.
+Claim claim_open_row(const QString& lspwhash) {
+    const QVariantList row = sqlca.selectRow("select Pw from User_Info ");
+    if (sqlca.sqlCode() < 0) {
+        report_failure("[INSERT]");
+        return Claim::Failed;
+    }
+    const QVariant stored = row.value(0);
+    if (!stored.isNull()) {
+        const PasswordCheck check = check_password(QString(), stored.toString());
+        if (check == PasswordCheck::NoMemory) {
+            sqlca.rollback();
+            report_no_memory();
+            return Claim::Failed;
+        }
+        if (check != PasswordCheck::Match)
+            return Claim::Registered;
+    }
+    sqlca.execute("update User_Info SET Pw = ? WHERE Pw IS ? ", {lspwhash, stored});
+    if (sqlca.sqlCode() < 0) {
+        report_failure("[INSERT]");
+        return Claim::Failed;
+    }
+    return sqlca.sqlCode() == kNoRow ? Claim::Registered : Claim::Stored;
 }
 
 } // namespace
@@ -67,21 +104,34 @@ void w_reg::p_2_clicked() {
         return;
     }
     // Pw holds the Argon2id hash of the password as the login compares it: trimmed.
-    const QString lspwhash = hash_password(trim(lsnewpasswd1));
+    const std::optional<QString> lspwhash = hash_password(trim(lsnewpasswd1));
+    if (!lspwhash) {
+        report_no_memory();
+        return;
+    }
 
-    bool lbinserted = false;
     if (trim(gs_pw).isEmpty()) {
-        // The first row only: a table that already holds a row takes the update below.
+        // The first row only: a table that already holds a row is claimed only while it is open.
         sqlca.execute("INSERT INTO User_Info ( Pw ) SELECT ? WHERE NOT EXISTS ( SELECT * FROM User_Info ) ",
-                      {lspwhash});
+                      {*lspwhash});
         if (sqlca.sqlCode() < 0) {
             report_failure("[INSERT]");
             return;
         }
-        lbinserted = sqlca.sqlCode() != kNoRow;
-    }
-    if (!lbinserted) {
-        sqlca.execute("update User_Info SET Pw = ? ", {lspwhash});
+        if (sqlca.sqlCode() == kNoRow) {
+            const Claim claim = claim_open_row(*lspwhash);
+            if (claim == Claim::Failed)
+                return;
+            if (claim == Claim::Registered) {
+                sqlca.rollback();
+                messagebox("등록 불가", "비밀번호가 이미 등록되어 있습니다. 등록된 비밀번호로 들어가십시오.",
+                           MessageIcon::Exclamation);
+                switch_sheet("w_login");
+                return;
+            }
+        }
+    } else {
+        sqlca.execute("update User_Info SET Pw = ? ", {*lspwhash});
         if (sqlca.sqlCode() < 0) {
             report_failure("[UPDATE]");
             return;

@@ -1,11 +1,14 @@
 // vok-setup [run-folder]: makes a run folder ready for vok. Creates the database password
 // setting (seven random letters and digits, mode 0600) and db/VOK.mdb, encrypted with it and
-// holding the table User_Info, when they are missing. Never overwrites or re-keys a database.
+// holding the table User_Info, when they are missing. Never overwrites or re-keys a database; a
+// zero-byte db/VOK.mdb holds nothing to lose and is made anew, a database without User_Info is
+// refused.
 #include "runtime/db/database_file.h"
 #include "runtime/db/database_password.h"
 #include "runtime/db/transaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -21,14 +24,22 @@ int fail(const QString& text) {
     return 1;
 }
 
-// Whether the existing file opens with the setting, as the program will open it.
-QString check_database(const QString& password) {
+struct DatabaseCheck {
+    QString openProblem;  // why the file does not open with the setting, as the program opens it
+    QString tableProblem; // why it opens but holds no usable table User_Info
+};
+
+DatabaseCheck check_database(const QString& password) {
     vok::Transaction transaction;
     transaction.setDbms("ODBC");
     transaction.setDbParm(
         "ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" + password + "'");
     transaction.connect();
-    return transaction.sqlCode() == 0 ? QString() : transaction.sqlErrText();
+    if (transaction.sqlCode() != 0)
+        return {transaction.sqlErrText(), {}};
+    // The frame's own count: it needs User_Info with its column Pw.
+    transaction.execute("SELECT COUNT ( pw ) FROM User_Info ");
+    return {{}, transaction.sqlCode() < 0 ? transaction.sqlErrText() : QString()};
 }
 
 } // namespace
@@ -39,7 +50,14 @@ int main(int argc, char** argv) {
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder))
         return fail("cannot use the run folder " + folder);
     const QString database = QStringLiteral("db/VOK.mdb");
-    const bool databaseExists = QFileInfo::exists(database);
+    bool databaseExists = QFileInfo::exists(database);
+    if (databaseExists && QFileInfo(database).isFile() && QFileInfo(database).size() == 0) {
+        // An empty file (an interrupted copy, a touch) holds nothing: it is made anew below.
+        if (!QFile::remove(database))
+            return fail("cannot replace the empty file " + folder + "/" + database);
+        say("Replacing the empty file " + folder + "/" + database + ".");
+        databaseExists = false;
+    }
 
     vok::DatabasePasswordSetting setting = vok::read_database_password();
     using Status = vok::DatabasePasswordSetting::Status;
@@ -53,9 +71,10 @@ int main(int argc, char** argv) {
                         "setting (VOK_DB_PASSWORD or " +
                         vok::database_password_file() + ").");
         const QString path = vok::database_password_file();
-        if (const QString problem =
-                vok::write_database_password_file(path, vok::generate_database_password());
-            !problem.isEmpty())
+        const QString generated = vok::generate_database_password();
+        if (generated.isEmpty())
+            return fail("no random source for a new database password; nothing was written.");
+        if (const QString problem = vok::write_database_password_file(path, generated); !problem.isEmpty())
             return fail(problem);
         say("Wrote a new database password setting to " + path + " (mode 0600).");
         setting = vok::read_database_password();
@@ -68,9 +87,15 @@ int main(int argc, char** argv) {
     }
 
     if (databaseExists) {
-        if (const QString problem = check_database(setting.password); !problem.isEmpty())
+        const DatabaseCheck check = check_database(setting.password);
+        if (!check.openProblem.isEmpty())
             return fail(folder + "/" + database + " does not open with the database password setting (" +
-                        problem + "). Nothing was changed.");
+                        check.openProblem + "). Nothing was changed.");
+        if (!check.tableProblem.isEmpty())
+            return fail(folder + "/" + database +
+                        " opens, but holds no table User_Info with the column Pw (" + check.tableProblem +
+                        "). vok cannot use it, and vok-setup never changes an existing database: move it "
+                        "away and run vok-setup again for a fresh one. Nothing was changed.");
         say("Kept the existing " + folder + "/" + database + ".");
         return 0;
     }

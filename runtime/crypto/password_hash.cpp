@@ -2,38 +2,53 @@
 
 #include <sodium.h>
 
-#include <new>
-#include <stdexcept>
+#include <atomic>
+#include <cerrno>
 
 namespace vok {
 namespace {
 
-void ensure_sodium() {
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium cannot be initialised");
+std::atomic<bool> g_memoryFailure{false};
+
+bool sodium_ready() {
+    return !g_memoryFailure && sodium_init() >= 0;
 }
 
 } // namespace
 
-QString hash_password(const QString& password) {
-    ensure_sodium();
+std::optional<QString> hash_password(const QString& password) {
+    if (!sodium_ready())
+        return std::nullopt;
     const QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::bad_alloc();
+        return std::nullopt;
     return QString::fromLatin1(out);
 }
 
-bool verify_password(const QString& password, const QString& hash) {
-    ensure_sodium();
+PasswordCheck check_password(const QString& password, const QString& hash) {
     const QByteArray stored = hash.toLatin1();
     if (hash.isEmpty() || stored.size() >= qsizetype(crypto_pwhash_STRBYTES) || stored.contains('\0'))
-        return false;
+        return PasswordCheck::Mismatch;
+    if (!sodium_ready())
+        return PasswordCheck::NoMemory;
     const QByteArray bytes = password.toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), bytes.constData(),
-                                    static_cast<unsigned long long>(bytes.size())) == 0;
+    errno = 0;
+    if (crypto_pwhash_str_verify(stored.constData(), bytes.constData(),
+                                 static_cast<unsigned long long>(bytes.size())) == 0)
+        return PasswordCheck::Match;
+    // libsodium leaves ENOMEM from its allocation when the work memory is missing.
+    return errno == ENOMEM ? PasswordCheck::NoMemory : PasswordCheck::Mismatch;
+}
+
+bool verify_password(const QString& password, const QString& hash) {
+    return check_password(password, hash) == PasswordCheck::Match;
+}
+
+void set_password_memory_failure(bool fail) {
+    g_memoryFailure = fail;
 }
 
 } // namespace vok

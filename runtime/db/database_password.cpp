@@ -88,6 +88,8 @@ QString generate_database_password() {
 }
 
 QString write_database_password_file(const QString& path, const QString& password) {
+    if (!fits_connect_string(password))
+        return QStringLiteral("No usable database password to write to %1").arg(path);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("Cannot create the folder %1").arg(folder);
@@ -98,8 +100,11 @@ QString write_database_password_file(const QString& path, const QString& passwor
     const QByteArray bytes = password.toUtf8() + '\n';
     const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed)
+    if (!written || !closed) {
+        // A partial file would be read as a wrong password by every later run.
+        ::unlink(QFile::encodeName(path).constData());
         return QStringLiteral("Cannot write %1").arg(path);
+    }
     return {};
 }
 

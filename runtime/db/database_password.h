@@ -19,11 +19,12 @@ DatabasePasswordSetting read_database_password();
 // Where the setting file lives for this user.
 QString database_password_file();
 
-// Seven random letters and digits.
+// Seven random letters and digits; empty when no random source is available.
 QString generate_database_password();
 
-// Writes a new setting file (mode 0600, its folder 0700); never replaces an existing file.
-// Returns an empty string or what went wrong.
+// Writes a new setting file (mode 0600, its folder 0700); never replaces an existing file and
+// never writes an empty or otherwise unusable password. Returns an empty string or what went
+// wrong; a file that could not be written whole is removed again.
 QString write_database_password_file(const QString& path, const QString& password);
 
 } // namespace vok

@@ -29,13 +29,21 @@ FieldInput read_field_input(const QString& text, int places) {
         digit = digit || (c >= '0' && c <= '9');
     if (!digit)
         return {FieldInput::Status::NotANumber, {}};
-    // Halves round away from zero, so the first digit past the declared places decides alone.
-    if (point >= 0 && int(ascii.size()) - point - 1 > places + 1)
-        ascii.resize(std::size_t(point + places + 2));
+    // Halves round away from zero, so the first digit past the declared places decides alone:
+    // the text is cut after the declared places, and a 5 or more there adds one unit of the
+    // last place. The cut text fits whenever the rounded value does.
+    bool roundUp = false;
+    if (point >= 0 && int(ascii.size()) - point - 1 > places) {
+        roundUp = ascii[std::size_t(point + places + 1)] >= '5';
+        ascii.resize(std::size_t(point + places + 1));
+    }
     const std::optional<Decimal> parsed = Decimal::parse(ascii);
     if (!parsed)
         return {FieldInput::Status::TooLarge, {}};
-    const std::optional<Decimal> rounded = decimal_rounding(*parsed, places);
+    if (!roundUp)
+        return {FieldInput::Status::Accepted, *parsed};
+    const std::optional<Decimal> unit = Decimal::fromParts(ascii.front() == '-', places, 1);
+    const std::optional<Decimal> rounded = unit ? decimal_add(*parsed, *unit) : std::nullopt;
     if (!rounded)
         return {FieldInput::Status::TooLarge, {}};
     return {FieldInput::Status::Accepted, *rounded};

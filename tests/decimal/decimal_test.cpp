@@ -171,3 +171,64 @@ TEST(Decimal, InPlaceFormsMayOverwriteAnOperand) {
     ASSERT_TRUE(decimal_add(kept, kept, Decimal()));
     EXPECT_TRUE(kept.isNull());
 }
+
+// Exact results that fit come out, whatever trailing zeros the operands or the text carry.
+TEST(Decimal, TrailingZerosNeverMakeAFittingResultFail) {
+    const std::string e38 = "0.00000000000000000000000000000000000001";
+    const std::string one38 = "1.00000000000000000000000000000000000000";
+    const std::string e37 = "10000000000000000000000000000000000000";
+    const std::string max = "340282366920938463463374607431768211455";
+    struct Case {
+        std::string x;
+        char op; // '*', '+', '-'; 'r': rounding to y places; 'p': parse of x alone
+        std::string y;
+        std::string out;
+    } cases[] = {
+        {"1.0", '*', e38, e38},
+        {"0.10000000000000000000", '*', "0.10000000000000000000", "0.01"},
+        {"20000000000000000000.0000000000", '*', "500000000000000000.0000000000", e37},
+        {"-0.50", '*', "0.0000000000000000000000000000000000002", "-0.0000000000000000000000000000000000001"},
+        {one38, '+', "10", "11"},
+        {e37, '+', "0.10", e37 + ".1"},
+        {e37, '-', "0.10", "9999999999999999999999999999999999999.9"},
+        {"-0.10", '+', e37, "9999999999999999999999999999999999999.9"},
+        {one38, '-', "-10", "11"},
+        {"34028236692093846346337460743176821145.5", '+', "0.50", "34028236692093846346337460743176821146"},
+        {"-34028236692093846346337460743176821145.5", '-', "0.50", "-34028236692093846346337460743176821146"},
+        {"1.5", 'r', "39", "1.5"},
+        {"-2.45", 'r', "60", "-2.45"},
+        {"1.000000000000000000000000000000000000000000", 'p', "", "1"},
+        {max + ".000", 'p', "", max},
+        {".0000000000000000000000000000000000000000", 'p', "", "0"},
+        {"-0.00000000000000000000000000000000000001000", 'p', "", "-" + e38},
+        // what does not fit still fails
+        {"18446744073709551616.0", '*', "18446744073709551616.0", "FAILED"},
+        {"0.1", '*', e38, "FAILED"},
+        {"-0.50", '*', e38, "FAILED"},
+        {"34028236692093846346337460743176821145.5", '+', "0.05", "FAILED"},
+        {max + ".0", '+', "0.5", "FAILED"},
+        {max + "0.0", 'p', "", "FAILED"},
+        {"0.0000000000000000000000000000000000000010", 'p', "", "FAILED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x + " " + c.op + " " + c.y);
+        if (c.op == 'p') {
+            EXPECT_EQ(str(Decimal::parse(c.x)), c.out);
+            continue;
+        }
+        const Decimal x = dec(c.x.c_str());
+        const std::optional<Decimal> r = c.op == 'r'   ? decimal_rounding(x, std::stoi(c.y))
+                                         : c.op == '*' ? decimal_multiply(x, dec(c.y.c_str()))
+                                         : c.op == '+' ? decimal_add(x, dec(c.y.c_str()))
+                                                       : decimal_subtract(x, dec(c.y.c_str()));
+        EXPECT_EQ(str(r), c.out);
+    }
+}
+
+// Scales as the operands give them wherever they fit.
+TEST(Decimal, ResultsKeepTheirScaleWhereItFits) {
+    EXPECT_EQ(decimal_multiply(dec("1.50"), dec("2.0"))->scale(), 3);
+    EXPECT_EQ(decimal_add(dec("1.50"), dec("2"))->scale(), 2);
+    EXPECT_EQ(dec("1.500").scale(), 3);
+    EXPECT_EQ(decimal_multiply(dec("0.10"), dec("0.0000000000000000000000000000000000001"))->scale(), 38);
+}

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vok;
@@ -63,6 +66,29 @@ TEST_F(DatabasePasswordTest, WrittenFileIsOwnerOnlyAndNeverReplaced) {
 
     qputenv("VOK_DB_PASSWORD", "FromEnv1");
     EXPECT_EQ(read_database_password().password, "FromEnv1") << "the environment comes first";
+}
+
+TEST_F(DatabasePasswordTest, FailedWriteLeavesNoFileAndAnEmptyPasswordIsNeverWritten) {
+    const QString path = database_password_file();
+    EXPECT_NE(write_database_password_file(path, QString()), "");
+    EXPECT_FALSE(QFile::exists(path)) << "no file for an empty password";
+
+    // A file size limit below the password's length makes the write come up short.
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 3;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString problem = write_database_password_file(path, "Abc1234");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(problem, "");
+    EXPECT_FALSE(QFile::exists(path)) << "the partial file is removed";
+    EXPECT_EQ(read_database_password().status, Status::Missing);
+
+    ASSERT_EQ(write_database_password_file(path, "Abc1234"), "") << "a later run can write it";
+    EXPECT_EQ(read_database_password().password, "Abc1234");
 }
 
 TEST_F(DatabasePasswordTest, UnusableSettingsNameTheProblemButNeverTheValue) {

@@ -23,6 +23,24 @@ void start_instance(QProcess& process, int rounds, const QStringList& passwords)
 
 } // namespace
 
+TEST_F(InstancesTest, ARegistrationOpenedOnAnEmptyTableNeverOverwritesOneStoredMeanwhile) {
+    // Both copies show the registration on the fresh database.
+    startToFirstSheet();
+    ASSERT_EQ(gs_winname->className(), "w_reg");
+    QProcess other;
+    other.start(QStringLiteral(VOK_INSTANCE), {"first", "bpass"});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(other.readAllStandardOutput()), "sheet w_login\n");
+
+    registerPassword("apass", "apass");
+    expectAlreadyRegistered("bpass");
+    login("apass");
+    EXPECT_EQ(gs_winname->className(), "w_login") << "the first copy never knew the password";
+    login("bpass");
+    EXPECT_EQ(gs_winname->className(), "w_step_1");
+}
+
 TEST_F(InstancesTest, OneRegistersWhileTheOtherWaitsAtTheLoginAndNeitherIsLockedOut) {
     storePassword("old");
     startToFirstSheet(kNoBusyDeadline);
@@ -75,7 +93,7 @@ TEST_F(InstancesTest, KilledDuringRegistrationLeavesTheOldOrTheNewPassword) {
         check.execute("PRAGMA integrity_check");
         EXPECT_EQ(check.sqlCode(), 0);
         // The next attempt starts from "old" again.
-        check.execute("update User_Info SET Pw = ? ", {hash_password("old")});
+        check.execute("update User_Info SET Pw = ? ", {hash_password("old").value()});
         check.commit();
     }
 }

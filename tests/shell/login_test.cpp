@@ -84,3 +84,20 @@ TEST_F(LoginTest, NoRowRefusesAndAMissingTableIsADatabaseError) {
     EXPECT_EQ(m_boxes.records()[0].icon, MessageIcon::Information);
     EXPECT_EQ(gs_winname->className(), "w_login");
 }
+
+TEST_F(LoginTest, ACheckThatLacksMemoryIsReportedAsSuchNotAsAWrongPassword) {
+    storePassword("pw");
+    startToFirstSheet();
+    set_password_memory_failure(true);
+    auto* sheet = login("pw");
+    set_password_memory_failure(false);
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].title, "시작 불가");
+    EXPECT_EQ(m_boxes.records()[0].text, "메모리가 부족하여 비밀번호를 확인하지 못했습니다.");
+    EXPECT_EQ(m_boxes.records()[0].icon, MessageIcon::StopSign);
+    EXPECT_EQ(gs_winname.data(), sheet);
+    EXPECT_EQ(sheet->sle_1->text(), "pw");
+    EXPECT_EQ(gs_pw, "");
+    login("pw");
+    EXPECT_EQ(gs_winname->className(), "w_step_1");
+}

@@ -123,7 +123,6 @@ TEST_F(RegistrationTest, PasswordsAreStoredAndComparedAsData) {
     for (const QString& password : hostile_texts()) {
         SCOPED_TRACE(password.left(30).toStdString());
         switch_sheet("w_reg");
-        gs_pw = "";
         registerPassword(password, password);
         login(password);
         EXPECT_EQ(gs_winname->className(), "w_step_1");
@@ -131,4 +130,33 @@ TEST_F(RegistrationTest, PasswordsAreStoredAndComparedAsData) {
         EXPECT_EQ(storedPasswords().size(), 1u);
     }
     EXPECT_TRUE(m_boxes.records().empty());
+}
+
+TEST_F(RegistrationTest, FirstRegistrationOverAStoredPasswordWritesNothingAndLeadsToTheLogin) {
+    storePassword("kept");
+    startToFirstSheet();
+    switch_sheet("w_reg");
+    registerPassword("taken", "taken");
+    expectAlreadyRegistered("kept");
+}
+
+TEST_F(RegistrationTest, AHashThatCannotBeMadeStoresNothingAndKeepsTheEntries) {
+    startToFirstSheet();
+    auto* sheet = find_window_as<w_reg>("w_reg");
+    ASSERT_NE(sheet, nullptr);
+    set_password_memory_failure(true);
+    registerPassword("pw", "pw");
+    set_password_memory_failure(false);
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].title, "등록 불가");
+    EXPECT_EQ(m_boxes.records()[0].text, "메모리가 부족하여 비밀번호를 저장하지 못했습니다.");
+    EXPECT_EQ(m_boxes.records()[0].icon, MessageIcon::StopSign);
+    EXPECT_EQ(gs_winname.data(), sheet);
+    EXPECT_EQ(sheet->sle_1->text(), "pw");
+    EXPECT_EQ(sheet->sle_2->text(), "pw");
+    EXPECT_TRUE(storedPasswords().empty());
+    m_boxes.clear();
+    registerPassword("pw", "pw");
+    EXPECT_TRUE(m_boxes.records().empty());
+    EXPECT_EQ(gs_winname->className(), "w_login");
 }

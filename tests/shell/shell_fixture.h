@@ -30,7 +30,7 @@ namespace vok::test {
 
 // Stores `password` as a registration stores it.
 inline void store_password(const TestRunFolder& folder, const QString& password) {
-    folder.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {hash_password(trim(password))});
+    folder.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {hash_password(trim(password)).value()});
 }
 
 // The QApplication, the window classes of every layer that the shell opens and the screens'
@@ -95,6 +95,17 @@ protected:
         sheet->sle_2->setText(lower);
         sheet->p_2_clicked();
         return sheet;
+    }
+    // A first registration refused over `kept`, stored already: its box, the login, `kept` alone.
+    void expectAlreadyRegistered(const QString& kept) const {
+        ASSERT_EQ(m_boxes.records().size(), 1u);
+        EXPECT_EQ(m_boxes.records()[0].title, "등록 불가");
+        EXPECT_EQ(m_boxes.records()[0].text,
+                  "비밀번호가 이미 등록되어 있습니다. 등록된 비밀번호로 들어가십시오.");
+        EXPECT_EQ(gs_winname->className(), "w_login");
+        const std::vector<QVariant> stored = storedPasswords();
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_TRUE(verify_password(kept, stored[0].toString()));
     }
     // The stored Pw values.
     std::vector<QVariant> storedPasswords() const {

@@ -1,7 +1,8 @@
 // A second instance of the program for the tests, offscreen in the current directory: it logs in
 // with its first argument, then changes the password to each of the others in turn (rounds of
 // them; 0 rounds: until it is killed). Prints "registered <n>" after each stored change and
-// "box <title>|<text>" for every message box.
+// "box <title>|<text>" for every message box. With the arguments "first <password>" it registers
+// the password on the sheet that the program shows first, prints "sheet <class>" and ends.
 #include "report/register_windows.h"
 #include "runtime/app/standard_objects.h"
 #include "runtime/ui/message_box.h"
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() < 3)
+    const bool first = args.size() == 2 && args[0] == "first";
+    if (args.size() < 3 && !first)
         return 2;
     const int rounds = args[0].toInt();
     QString current = args[1];
@@ -48,6 +50,17 @@ int main(int argc, char** argv) {
     vok::sqlca.setBusyTimeout(10 * 60 * 1000);
     application.open(QString());
     vok::close_window("w_start");
+    if (first) {
+        auto* reg = vok::find_window_as<vok::w_reg>("w_reg");
+        if (!reg)
+            return 4;
+        reg->sle_1->setText(args[1]);
+        reg->sle_2->setText(args[1]);
+        reg->p_2_clicked();
+        say("sheet " + (vok::gs_winname ? vok::gs_winname->className() : QString()));
+        vok::destroy_all_windows();
+        return 0;
+    }
     for (int i = 0; rounds == 0 || i < rounds; ++i) {
         auto* login = vok::find_window_as<vok::w_login>("w_login");
         if (!login)

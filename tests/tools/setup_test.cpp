@@ -1,3 +1,4 @@
+#include "runtime/db/database_file.h"
 #include "runtime/db/transaction.h"
 
 #include "tests/support/test_run_folder.h"
@@ -100,4 +101,27 @@ TEST_F(SetupTest, PasswordFromTheEnvironmentWritesNoSettingFile) {
     ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_FALSE(QFile::exists(setting()));
     EXPECT_TRUE(opensWith("FromEnv7"));
+}
+
+TEST_F(SetupTest, MakesAZeroByteDatabaseAnewAndRefusesOneWithoutUserInfo) {
+    QStringList env = environment();
+    env.replace(1, "VOK_DB_PASSWORD=Setup77");
+    ASSERT_TRUE(QDir().mkpath(run() + "/db"));
+    QFile empty(database());
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const auto fromEmpty = run_setup(run(), env);
+    EXPECT_EQ(fromEmpty.exitCode, 0) << fromEmpty.output.toStdString();
+    EXPECT_TRUE(fromEmpty.output.contains("Created")) << fromEmpty.output.toStdString();
+    EXPECT_TRUE(opensWith("Setup77"));
+
+    ASSERT_TRUE(QFile::remove(database()));
+    ASSERT_EQ(create_database(database(), "Setup77", {"CREATE TABLE Other ( x TEXT )"}), "");
+    const QByteArray before = digest(database());
+    const auto withoutTable = run_setup(run(), env);
+    EXPECT_NE(withoutTable.exitCode, 0);
+    EXPECT_TRUE(withoutTable.output.contains(database())) << withoutTable.output.toStdString();
+    EXPECT_TRUE(withoutTable.output.contains("User_Info")) << withoutTable.output.toStdString();
+    EXPECT_EQ(digest(database()), before);
+    EXPECT_FALSE(opensWith("Setup77"));
 }
