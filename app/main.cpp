@@ -1,7 +1,9 @@
-// vok: grades the aging days of a Hanwoo carcass. The layers register their windows and
-// DataWindow objects by name; then the application object runs.
+// vok: grades the aging days of a Hanwoo carcass. The process is kept out of core files; the
+// layers register their windows and DataWindow objects by name; then the application object
+// runs.
 #include "report/register_definitions.h"
 #include "report/register_windows.h"
+#include "runtime/app/process_hardening.h"
 #include "screens/register_definitions.h"
 #include "screens/register_windows.h"
 #include "shell/register_windows.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    vok::harden_process();
     QApplication qapp(argc, argv);
     vok::shell::register_windows();
     vok::screens::register_windows();
