@@ -1,8 +1,9 @@
 // The start-up of vok beside a bare Qt Widgets program (bench_bare_window) on a virtual display
-// of its own. Each iteration starts each program once, in alternating order, one at a time: the
-// time from creating the process to its first window mapped, then its resident memory after a
-// rest with that window shown. The iteration time is vok's; the counters give both programs and
-// vok's ratios to the bare one.
+// of its own. Each iteration starts each program once, in turn, one at a time, the order turning
+// round each iteration: the time from creating the process to its first window mapped, then its
+// resident memory after a rest with that window shown. The iteration time is vok's; the counters
+// give each program and its ratios to the bare one. VOK_STARTUP_OTHER=<path of another vok
+// build> adds that program to the turns (other_*), to hold two builds side by side in one run.
 #include "child_process.h"
 #include "virtual_display.h"
 
@@ -70,6 +71,14 @@ std::optional<Sample> measure(VirtualDisplay& display, const std::string& progra
                   double(child.residentBytes())};
 }
 
+// One program of the turns and what it gave, summed over the iterations.
+struct Contender {
+    std::string name;
+    std::string program;
+    std::vector<std::string> environment;
+    Sample sum;
+};
+
 void BM_StartupToFirstWindow(benchmark::State& state) {
     VirtualDisplay display;
     if (!display.ready()) {
@@ -81,37 +90,36 @@ void BM_StartupToFirstWindow(benchmark::State& state) {
         state.SkipWithError("vok-setup could not make the run folder");
         return;
     }
-    Sample bare;
-    Sample vok;
-    bool vokFirst = false;
+    std::vector<Contender> contenders = {{"bare", VOK_BARE_PROGRAM, {}, {}},
+                                         {"vok", VOK_PROGRAM, folder.environment, {}}};
+    if (const char* other = std::getenv("VOK_STARTUP_OTHER"); other && *other)
+        contenders.push_back({"other", other, folder.environment, {}});
+    std::size_t first = 0;
     for (auto _ : state) {
-        std::optional<Sample> b;
-        std::optional<Sample> v;
-        if (vokFirst) {
-            v = measure(display, VOK_PROGRAM, folder.path, folder.environment);
-            b = measure(display, VOK_BARE_PROGRAM, folder.path, {});
-        } else {
-            b = measure(display, VOK_BARE_PROGRAM, folder.path, {});
-            v = measure(display, VOK_PROGRAM, folder.path, folder.environment);
+        for (std::size_t n = 0; n < contenders.size(); ++n) {
+            Contender& c = contenders[(first + n) % contenders.size()];
+            const std::optional<Sample> sample = measure(display, c.program, folder.path, c.environment);
+            if (!sample) {
+                state.SkipWithError((c.name + " showed no window").c_str());
+                return;
+            }
+            c.sum.seconds += sample->seconds;
+            c.sum.bytes += sample->bytes;
+            if (c.name == "vok")
+                state.SetIterationTime(sample->seconds);
         }
-        vokFirst = !vokFirst;
-        if (!b || !v) {
-            state.SkipWithError("a program showed no window");
-            return;
-        }
-        state.SetIterationTime(v->seconds);
-        bare.seconds += b->seconds;
-        bare.bytes += b->bytes;
-        vok.seconds += v->seconds;
-        vok.bytes += v->bytes;
+        first = (first + 1) % contenders.size();
     }
     const double n = double(state.iterations());
-    state.counters["bare_ms"] = bare.seconds / n * 1e3;
-    state.counters["vok_ms"] = vok.seconds / n * 1e3;
-    state.counters["time_ratio"] = vok.seconds / bare.seconds;
-    state.counters["bare_MB"] = bare.bytes / n / 1e6;
-    state.counters["vok_MB"] = vok.bytes / n / 1e6;
-    state.counters["memory_ratio"] = vok.bytes / bare.bytes;
+    const Sample& bare = contenders[0].sum;
+    for (const Contender& c : contenders) {
+        state.counters[c.name + "_ms"] = c.sum.seconds / n * 1e3;
+        state.counters[c.name + "_MB"] = c.sum.bytes / n / 1e6;
+        if (&c.sum != &bare) {
+            state.counters[c.name + "_time_ratio"] = c.sum.seconds / bare.seconds;
+            state.counters[c.name + "_memory_ratio"] = c.sum.bytes / bare.bytes;
+        }
+    }
 }
 BENCHMARK(BM_StartupToFirstWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
