@@ -4,10 +4,17 @@
 // resident memory after a rest with that window shown. The iteration time is vok's; the counters
 // give each program and its ratios to the bare one. VOK_STARTUP_OTHER=<path of another vok
 // build> adds that program to the turns (other_*), to hold two builds side by side in one run.
+// connect_ms is one connect to the run folder's database in this process, in the same turns: the
+// key derivation that vok must finish before its start window may show.
 #include "child_process.h"
 #include "virtual_display.h"
 
+#include "runtime/db/transaction.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QString>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +36,7 @@ constexpr auto kMapTimeout = std::chrono::seconds(20);
 // linked to the checkout's images.
 struct RunFolder {
     std::string path;
+    std::string password = "bench42";
     std::vector<std::string> environment;
     bool ready = false;
 
@@ -37,7 +45,7 @@ struct RunFolder {
         if (!mkdtemp(pattern))
             return;
         path = pattern;
-        environment = {"XDG_CONFIG_HOME=" + path + "/config", "VOK_DB_PASSWORD=bench42"};
+        environment = {"XDG_CONFIG_HOME=" + path + "/config", "VOK_DB_PASSWORD=" + password};
         std::error_code ignored;
         std::filesystem::create_directory_symlink(VOK_SOURCE_DIR "/bmp", path + "/bmp", ignored);
         ChildProcess setup(VOK_SETUP, path, environment);
@@ -79,6 +87,21 @@ struct Contender {
     Sample sum;
 };
 
+// Seconds for one connect as vok makes it, in the run folder.
+double connect_seconds(const RunFolder& folder) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.path));
+    vok::Transaction t;
+    t.setDbms("ODBC");
+    t.setDbParm("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" +
+                QString::fromStdString(folder.password) + "'");
+    const auto start = std::chrono::steady_clock::now();
+    t.connect();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QDir::setCurrent(previous);
+    return t.sqlCode() == 0 ? seconds : -1;
+}
+
 void BM_StartupToFirstWindow(benchmark::State& state) {
     VirtualDisplay display;
     if (!display.ready()) {
@@ -95,7 +118,14 @@ void BM_StartupToFirstWindow(benchmark::State& state) {
     if (const char* other = std::getenv("VOK_STARTUP_OTHER"); other && *other)
         contenders.push_back({"other", other, folder.environment, {}});
     std::size_t first = 0;
+    double connect = 0;
     for (auto _ : state) {
+        const double seconds = connect_seconds(folder);
+        if (seconds < 0) {
+            state.SkipWithError("the database does not open");
+            return;
+        }
+        connect += seconds;
         for (std::size_t n = 0; n < contenders.size(); ++n) {
             Contender& c = contenders[(first + n) % contenders.size()];
             const std::optional<Sample> sample = measure(display, c.program, folder.path, c.environment);
@@ -111,6 +141,7 @@ void BM_StartupToFirstWindow(benchmark::State& state) {
         first = (first + 1) % contenders.size();
     }
     const double n = double(state.iterations());
+    state.counters["connect_ms"] = connect / n * 1e3;
     const Sample& bare = contenders[0].sum;
     for (const Contender& c : contenders) {
         state.counters[c.name + "_ms"] = c.sum.seconds / n * 1e3;
