@@ -1,16 +1,23 @@
-// vok: grades the aging days of a Hanwoo carcass. The layers register their windows and
-// DataWindow objects by name; then the application object runs.
+// vok: grades the aging days of a Hanwoo carcass. The process is kept out of core files; the
+// database connection starts on a worker thread, and the window system starts and the intro
+// picture is decoded meanwhile; the layers register their windows and DataWindow objects by
+// name; then the application object runs.
 #include "report/register_definitions.h"
 #include "report/register_windows.h"
+#include "runtime/app/process_hardening.h"
 #include "screens/register_definitions.h"
 #include "screens/register_windows.h"
 #include "shell/register_windows.h"
 #include "shell/vok_application.h"
+#include "shell/w_start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    vok::harden_process();
+    vok::start_database_connect();
     QApplication qapp(argc, argv);
+    vok::preload_intro_picture();
     vok::shell::register_windows();
     vok::screens::register_windows();
     vok::report::register_windows();

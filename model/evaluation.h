@@ -8,13 +8,13 @@
 
 namespace vok {
 
-// The running sum of a cut equation for tenderness level 1, 2 or 3, before rounding, into sum:
-// intercept, then each trait term in a .. j order (coefficient magnitude x trait, added or
-// subtracted by its sign), then level_coef x level_value subtracted; exact, strictly left to
-// right. A null trait makes its product null and the sum null from that term on. On a failure
-// sum is meaningless. Inline, so that a run keeps its sums in registers.
-[[gnu::always_inline]] inline model_failure level_sum(const cut_equation& equation, const trait_set& traits,
-                                                      int level, Decimal& sum) {
+// The part of a cut equation that its three tenderness levels share, into sum: intercept, then
+// each trait term in a .. j order (coefficient magnitude x trait, added or subtracted by its
+// sign); exact, strictly left to right. A null trait makes its product null and the sum null
+// from that term on. On a failure sum is meaningless. Inline, so that a run keeps its sums in
+// registers.
+[[gnu::always_inline]] inline model_failure trait_sum(const cut_equation& equation, const trait_set& traits,
+                                                      Decimal& sum) {
     Decimal& s = sum;
     s = equation.intercept;
     Decimal p;
@@ -32,25 +32,56 @@ namespace vok {
         if (!(term->sign == term_sign::plus ? decimal_add(s, s, p) : decimal_subtract(s, s, p)))
             return model_failure::arithmetic;
     }
+    return model_failure::none;
+}
+
+// The last term of a level: level_coef x the level's level_value subtracted from the shared
+// sum, into sum.
+[[gnu::always_inline]] inline model_failure
+subtract_level_term(const cut_equation& equation, const Decimal& shared, const Decimal& value, Decimal& sum) {
     Decimal q;
-    if (!decimal_multiply(q, equation.level_coef, level_value(level)))
+    if (!decimal_multiply(q, equation.level_coef, value))
         return model_failure::arithmetic;
-    if (!s.isNull() && !decimal_subtract(s, s, q))
+    sum = shared;
+    if (!sum.isNull() && !decimal_subtract(sum, shared, q))
         return model_failure::arithmetic;
     return model_failure::none;
+}
+
+// The aging days of a level from the shared sum and its level_value, into days: the level term
+// subtracted, then
+// rounded to a whole number, halves away from zero; null for a null sum.
+[[gnu::always_inline]] inline model_failure level_days(const cut_equation& equation, const Decimal& shared,
+                                                       const Decimal& value, Decimal& days) {
+    Decimal s;
+    const model_failure failure = subtract_level_term(equation, shared, value, s);
+    if (failure != model_failure::none)
+        return failure;
+    if (!decimal_rounding(days, s, 0))
+        return model_failure::rounding;
+    return model_failure::none;
+}
+
+// The running sum of a cut equation for tenderness level 1, 2 or 3, before rounding, into sum:
+// trait_sum, then the level term. On a failure sum is meaningless.
+[[gnu::always_inline]] inline model_failure level_sum(const cut_equation& equation, const trait_set& traits,
+                                                      int level, Decimal& sum) {
+    Decimal shared;
+    const model_failure failure = trait_sum(equation, traits, shared);
+    if (failure != model_failure::none)
+        return failure;
+    return subtract_level_term(equation, shared, level_value(level), sum);
 }
 
 // The aging days of a cut at a level into days: level_sum rounded to a whole number, halves
 // away from zero; null for a null sum.
 [[gnu::always_inline]] inline model_failure aging_days(const cut_equation& equation, const trait_set& traits,
                                                        int level, Decimal& days) {
-    Decimal s;
-    const model_failure failure = level_sum(equation, traits, level, s);
+    Decimal shared;
+    const model_failure failure = trait_sum(equation, traits, shared);
     if (failure != model_failure::none)
         return failure;
-    if (!decimal_rounding(days, s, 0))
-        return model_failure::rounding;
-    return model_failure::none;
+    return level_days(equation, shared, level_value(level), days);
 }
 
 } // namespace vok

@@ -8,11 +8,19 @@ namespace vok {
 
 run_outcome run_model(const coefficient_set& set, const trait_set& traits, ResultStore& store) {
     const trait_set local = traits;
+    const std::array<const Decimal*, kLevelCount> values = {&level_value(1), &level_value(2),
+                                                            &level_value(3)};
     for (std::size_t cut = 0; cut < kCutCount; ++cut) {
+        const cut_equation& equation = set.equations[cut];
+        // The levels differ only in their last term, so the trait terms are summed once; a
+        // failure there is the failure of level 1, the first to need them.
+        Decimal shared;
+        if (const model_failure failure = trait_sum(equation, local, shared); failure != model_failure::none)
+            return {failure, result_column_index(cut, 1)};
         std::array<Decimal, kLevelCount> figures;
         for (int level = 1; level <= int(kLevelCount); ++level) {
-            const model_failure failure =
-                aging_days(set.equations[cut], local, level, figures[std::size_t(level - 1)]);
+            const model_failure failure = level_days(equation, shared, *values[std::size_t(level - 1)],
+                                                     figures[std::size_t(level - 1)]);
             if (failure != model_failure::none)
                 return {failure, result_column_index(cut, level)};
         }

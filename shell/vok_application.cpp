@@ -3,6 +3,8 @@
 #include "runtime/app/current_directory.h"
 #include "runtime/app/environment.h"
 #include "runtime/app/standard_objects.h"
+#include "runtime/core/erase_secret.h"
+#include "runtime/db/background_connect.h"
 #include "runtime/db/database_password.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
@@ -14,6 +16,11 @@ namespace {
 // The connect string without its password, which is the one setting of the installation.
 const QString kConnectString = QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;"
                                               "Exclusive=0;UID=admin;PWD=");
+const QString kDbms = QStringLiteral("ODBC");
+
+QString connect_dbparm(const QString& password) {
+    return "ConnectString='" + kConnectString + password + "'";
+}
 
 // Every failure of the start-up ends the program with this status once its message is read.
 constexpr int kStartFailed = 1;
@@ -45,16 +52,19 @@ void vok_application::open(const QString& /*commandline*/) {
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbms("ODBC");
+    sqlca.setDbms(kDbms);
     sqlca.setAutoCommit(false);
-    const DatabasePasswordSetting lsetting = read_database_password();
+    DatabasePasswordSetting lsetting = read_database_password();
     if (lsetting.status != DatabasePasswordSetting::Status::Found) {
         messagebox("Cannot Connect to Database", lsetting.problem);
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbParm("ConnectString='" + kConnectString + lsetting.password + "'");
+    sqlca.setDbParm(connect_dbparm(lsetting.password));
     sqlca.connect();
+    // Connected once for the whole run: no copy of the password is needed any more.
+    erase_secret(lsetting.password);
+    sqlca.eraseDbParm();
     if (sqlca.sqlCode() != 0) {
         messagebox("Cannot Connect to Database", sqlca.sqlErrText());
         halt_application(kStartFailed);
@@ -62,6 +72,13 @@ void vok_application::open(const QString& /*commandline*/) {
     }
     gs_cur_dir = get_current_directory();
     open_window("w_start");
+}
+
+void start_database_connect() {
+    DatabasePasswordSetting setting = read_database_password();
+    if (setting.status == DatabasePasswordSetting::Status::Found)
+        start_background_connect(kDbms, connect_dbparm(setting.password));
+    erase_secret(setting.password);
 }
 
 } // namespace vok

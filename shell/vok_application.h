@@ -15,4 +15,9 @@ public:
     void open(const QString& commandline) override;
 };
 
+// Starts the connection that the open event will make, with the same settings, on a worker
+// thread, so that the key derivation of the database file runs while the window system starts;
+// the open event's connect takes it over. Call it first in main, before QApplication.
+void start_database_connect();
+
 } // namespace vok

@@ -1,8 +1,11 @@
 #include "w_start.h"
 
 #include "runtime/app/environment.h"
+#include "runtime/core/local_path.h"
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/window_registry.h"
+
+#include <QPixmap>
 
 #include <cstdint>
 
@@ -42,6 +45,10 @@ void w_start::ue_timer() {
 
 void w_start::close() {
     open_window("w_main");
+}
+
+void preload_intro_picture() {
+    QPixmap(local_path(".\\bmp\\main\\intro.jpg"));
 }
 
 } // namespace vok

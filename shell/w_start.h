@@ -20,4 +20,8 @@ public:
     Picture* p_1 = newControl<Picture>();
 };
 
+// Decodes the intro picture of p_1 ahead of the window, while the start-up waits for the
+// database; Qt's pixmap cache hands it to p_1, so the file is decoded once.
+void preload_intro_picture();
+
 } // namespace vok

@@ -1,7 +1,8 @@
 #include "transaction.h"
 
-#include "runtime/core/local_path.h"
-#include "runtime/db/connect_string.h"
+#include "runtime/core/erase_secret.h"
+#include "runtime/db/background_connect.h"
+#include "runtime/db/open_connection.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -13,7 +14,6 @@
 namespace vok {
 namespace {
 
-const QString kAccessDriver = QStringLiteral("Microsoft Access Driver (*.mdb)");
 constexpr long kNoRow = 100;
 
 // INSERT, UPDATE and DELETE report 100 when they touch no row.
@@ -136,35 +136,18 @@ void Transaction::connect() {
     clearStatus();
     if (m_db)
         return fail(-1, QStringLiteral("The transaction is already connected"));
-    if (m_dbms.compare(u"ODBC", Qt::CaseInsensitive) != 0)
-        return fail(-1, QStringLiteral("The database interface \"%1\" is not supported").arg(m_dbms));
-    const ConnectStringResult parsed = parse_dbparm(m_dbparm);
-    if (!parsed.settings)
-        return fail(-1, parsed.error);
-    const ConnectSettings& settings = *parsed.settings;
-    if (settings.driver.compare(kAccessDriver, Qt::CaseInsensitive) != 0)
-        return fail(-1, QStringLiteral("The driver {%1} is not available").arg(settings.driver));
+    const QString directory = QDir::currentPath();
+    std::optional<ConnectionResult> result =
+        take_background_connect(m_dbms, m_dbparm, m_busyTimeout, directory);
+    if (!result)
+        result = open_connection(m_dbms, m_dbparm, m_busyTimeout, directory);
+    m_db = result->db;
+    if (result->sqlCode != 0)
+        fail(result->sqlDbCode, result->sqlErrText);
+}
 
-    // Read-write without create: connecting never makes a file.
-    const QString path = QDir::current().absoluteFilePath(local_path(settings.dbq));
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    m_db = db;
-    if (rc != SQLITE_OK) {
-        failFromEngine(rc);
-        close();
-        return;
-    }
-    if (!settings.pwd.isEmpty()) {
-        const QByteArray key = settings.pwd.toUtf8();
-        sqlite3_key(m_db, key.constData(), int(key.size()));
-    }
-    sqlite3_busy_timeout(m_db, m_busyTimeout);
-    const bool ready = (!settings.exclusive || (run("PRAGMA locking_mode = EXCLUSIVE") &&
-                                                run("BEGIN EXCLUSIVE") && run("COMMIT"))) &&
-                       run("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
-    if (!ready)
-        close();
+void Transaction::eraseDbParm() {
+    erase_secret(m_dbparm);
 }
 
 void Transaction::disconnect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/db/open_connection.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -14,7 +16,9 @@ namespace vok {
 // The transaction object: one connection to a database file, named by the ODBC connect string in
 // its DBParm ("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=..;PWD=..'"), served
 // by SQLCipher. DBQ is resolved against the current directory at connect and never created; PWD
-// is the file's key; Exclusive=1 holds the file exclusively for the whole connection.
+// is the file's key; Exclusive=1 holds the file exclusively for the whole connection. connect()
+// takes over a connection started in the background with the same settings
+// (background_connect.h).
 //
 // After every call sqlCode() is 0 (success), 100 (no row found or changed) or -1 (error, with
 // the engine's own message in sqlErrText()). Statements take values only as bound parameters
@@ -37,6 +41,10 @@ public:
     bool autoCommit() const { return m_autoCommit; }
     // Holds the database password: never log or show it.
     void setDbParm(const QString& dbparm) { m_dbparm = dbparm; }
+    QString dbParm() const { return m_dbparm; }
+    // Overwrites and empties DBParm, for a program that is done connecting and keeps no copy of
+    // its password.
+    void eraseDbParm();
     // How long a statement waits for another program's lock before it fails (milliseconds).
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
@@ -85,7 +93,7 @@ private:
     QString m_dbms;
     bool m_autoCommit = true;
     QString m_dbparm;
-    int m_busyTimeout = 5000;
+    int m_busyTimeout = kDefaultBusyTimeout;
     sqlite3* m_db = nullptr;
     long m_sqlCode = 0;
     long m_sqlDbCode = 0;

@@ -59,6 +59,20 @@ TEST(ModelRun, FailedArithmeticEndsTheRunBeforeTheCutIsStored) {
     EXPECT_EQ(store.calls()[2].value.toString(), "23");
 }
 
+TEST(ModelRun, FailedLevelTermEndsTheRunAtItsLevel) {
+    // b1s1's sum with b = 1e33 fits at its five places; level 2 subtracts 11.30593 x 3.5 with six,
+    // and the sum at six places does not fit: levels 1 and 3 alone would succeed
+    const trait_set t = with(all_traits("0"), 'b', "1000000000000000000000000000000000");
+    RecordingStore store;
+    const run_outcome outcome = run_model(steer_coefficients(), t, store);
+    EXPECT_EQ(outcome.failure, model_failure::arithmetic);
+    EXPECT_EQ(outcome.column_name(), "b1s1_2");
+    EXPECT_TRUE(store.calls().empty()) << "a cut is stored only after its three levels";
+    Decimal days;
+    EXPECT_EQ(aging_days(steer_coefficients().equations[0], t, 1, days), model_failure::none);
+    EXPECT_EQ(aging_days(steer_coefficients().equations[0], t, 3, days), model_failure::none);
+}
+
 // The run reads the traits once, at its start: a store that changes them changes nothing.
 TEST(ModelRun, TraitsAreCopiedAtEntry) {
     class MeddlingStore : public RecordingStore {

@@ -75,6 +75,33 @@ TEST_F(StartTest, FailedConnectionShowsTheEnginesTextOpensNothingAndEndsWithAFai
     }
 }
 
+// main starts the connection before the application object exists; the open event takes it over.
+TEST_F(StartTest, ConnectionStartedAheadIsTakenOverAndNoCopyOfThePasswordStays) {
+    start_database_connect();
+    m_app = std::make_unique<vok_application>();
+    m_app->open(QString());
+    EXPECT_TRUE(m_boxes.records().empty());
+    EXPECT_TRUE(sqlca.isConnected());
+    EXPECT_NE(find_window("w_start"), nullptr);
+    EXPECT_EQ(gs_cur_dir, QDir::currentPath());
+    EXPECT_FALSE(sqlca.dbParm().contains(m_folder->password()));
+    EXPECT_TRUE(sqlca.dbParm().isEmpty());
+}
+
+TEST_F(StartTest, ConnectionStartedAheadFailsWithTheSameBoxAndNoWindow) {
+    qputenv("VOK_DB_PASSWORD", "Wrong99");
+    start_database_connect();
+    m_app = std::make_unique<vok_application>();
+    static char name[] = "vok";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(run_application(*m_app, 1, argv), 1);
+    ASSERT_EQ(m_boxes.records().size(), 1u);
+    EXPECT_EQ(m_boxes.records()[0].title, "Cannot Connect to Database");
+    EXPECT_EQ(m_boxes.records()[0].text, "file is encrypted or is not a database");
+    EXPECT_EQ(open_window_count(), 0);
+    EXPECT_EQ(gs_cur_dir, "");
+}
+
 TEST_F(StartTest, NoEnvironmentHaltsBeforeConnecting) {
     EnvironmentOverride noEnvironment(std::nullopt);
     startProgram();
