@@ -6,14 +6,11 @@
 #include "runtime/db/database_password.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
+#include "shell/database_settings.h"
 #include "shell/globals.h"
 
 namespace vok {
 namespace {
-
-// The connect string without its password, which is the one setting of the installation.
-const QString kConnectString = QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;"
-                                              "Exclusive=0;UID=admin;PWD=");
 
 // Every failure of the start-up ends the program with this status once its message is read.
 constexpr int kStartFailed = 1;
@@ -53,7 +50,7 @@ void vok_application::open(const QString& /*commandline*/) {
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbParm("ConnectString='" + kConnectString + lsetting.password + "'");
+    sqlca.setDbParm(connect_dbparm(lsetting.password));
     sqlca.connect();
     if (sqlca.sqlCode() != 0) {
         messagebox("Cannot Connect to Database", sqlca.sqlErrText());

@@ -6,6 +6,7 @@
 #include "runtime/db/database_file.h"
 #include "runtime/db/database_password.h"
 #include "runtime/db/transaction.h"
+#include "shell/database_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,7 @@ struct DatabaseCheck {
 DatabaseCheck check_database(const QString& password) {
     vok::Transaction transaction;
     transaction.setDbms("ODBC");
-    transaction.setDbParm(
-        "ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" + password + "'");
+    transaction.setDbParm(vok::connect_dbparm(password));
     transaction.connect();
     if (transaction.sqlCode() != 0)
         return {transaction.sqlErrText(), {}};

@@ -13,7 +13,7 @@
 #include <functional>
 
 using namespace vok;
-using vok::test::connect_dbparm;
+using vok::connect_dbparm;
 using vok::test::TestRunFolder;
 
 namespace {

@@ -14,14 +14,6 @@
 
 namespace vok::test {
 
-QString connect_dbparm(const QString& password, bool exclusive) {
-    return QStringLiteral(
-               "ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;Exclusive=%1;"
-               "UID=admin;PWD=%2'")
-        .arg(exclusive ? 1 : 0)
-        .arg(password);
-}
-
 namespace {
 
 Transaction connected(const QString& password) {

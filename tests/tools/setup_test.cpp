@@ -39,7 +39,7 @@ protected:
         QDir::setCurrent(run());
         Transaction t;
         t.setDbms("ODBC");
-        t.setDbParm(test::connect_dbparm(password));
+        t.setDbParm(connect_dbparm(password));
         t.connect();
         t.execute("SELECT COUNT ( pw ) FROM User_Info ");
         QDir::setCurrent(previous);
