@@ -8,6 +8,7 @@
 #include "runtime/ui/window_registry.h"
 #include "shell/database_settings.h"
 #include "shell/globals.h"
+#include "shell/vok_texts.h"
 
 namespace vok {
 namespace {
@@ -25,6 +26,9 @@ vok_application::vok_application() {
     error = Error();
     initialize_globals();
     setAppName(QStringLiteral("vok"));
+    // The warm neutral of the screens' background pictures.
+    setFaceColor(QColor(0xEE, 0xEA, 0xE0));
+    set_runtime_texts(vok_runtime_texts());
 }
 
 vok_application::~vok_application() {
@@ -44,7 +48,7 @@ void vok_application::open(const QString& /*commandline*/) {
     }
     sqlca.setDbms("ODBC");
     sqlca.setAutoCommit(false);
-    const DatabasePasswordSetting lsetting = read_database_password();
+    const DatabasePasswordSetting lsetting = read_database_password(kDatabasePasswordNames);
     if (lsetting.status != DatabasePasswordSetting::Status::Found) {
         messagebox("Cannot Connect to Database", lsetting.problem);
         halt_application(kStartFailed);

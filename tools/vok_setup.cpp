@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         databaseExists = false;
     }
 
-    vok::DatabasePasswordSetting setting = vok::read_database_password();
+    vok::DatabasePasswordSetting setting = vok::read_database_password(vok::kDatabasePasswordNames);
     using Status = vok::DatabasePasswordSetting::Status;
     if (setting.status == Status::Unusable)
         return fail(setting.problem);
@@ -69,21 +69,22 @@ int main(int argc, char** argv) {
                         " exists, but there is no database password setting. It cannot be opened without "
                         "its password, and vok-setup never re-keys or replaces a database: restore the "
                         "setting (VOK_DB_PASSWORD or " +
-                        vok::database_password_file() + ").");
-        const QString path = vok::database_password_file();
+                        vok::database_password_file(vok::kDatabasePasswordNames) + ").");
+        const QString path = vok::database_password_file(vok::kDatabasePasswordNames);
         const QString generated = vok::generate_database_password();
         if (generated.isEmpty())
             return fail("no random source for a new database password; nothing was written.");
         if (const QString problem = vok::write_database_password_file(path, generated); !problem.isEmpty())
             return fail(problem);
         say("Wrote a new database password setting to " + path + " (mode 0600).");
-        setting = vok::read_database_password();
+        setting = vok::read_database_password(vok::kDatabasePasswordNames);
         if (setting.status != Status::Found)
             return fail(setting.problem);
     } else {
         say(!qEnvironmentVariableIsEmpty("VOK_DB_PASSWORD")
                 ? QStringLiteral("Using the database password setting from VOK_DB_PASSWORD.")
-                : "Using the database password setting in " + vok::database_password_file() + ".");
+                : "Using the database password setting in " +
+                      vok::database_password_file(vok::kDatabasePasswordNames) + ".");
     }
 
     if (databaseExists) {

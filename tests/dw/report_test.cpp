@@ -1,4 +1,5 @@
 #include "dw_test_definitions.h"
+#include "runtime/app/runtime_texts.h"
 #include "runtime/dw/data_window_control.h"
 #include "runtime/dw/dw_registry.h"
 #include "runtime/dw/expression.h"
@@ -163,6 +164,10 @@ TEST_F(ReportTest, PrintsOneA4PortraitPageToPdf) {
 TEST_F(ReportTest, PrintWithoutPrinterFailsAndSaysSo) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
+    RuntimeTexts texts;
+    texts.printTitle = "인쇄";
+    texts.noPrinterText = "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하십시오.";
+    set_runtime_texts(texts);
     MessageBoxRecorder boxes;
     for (const bool cancelDialog : {true, false}) {
         EXPECT_EQ(m_dw.print(cancelDialog), -1);

@@ -10,6 +10,7 @@
 #include "runtime/ui/window_registry.h"
 #include "screens/register_definitions.h"
 #include "shell/globals.h"
+#include "shell/vok_texts.h"
 
 #include "tests/support/qt_application.h"
 
@@ -40,6 +41,7 @@ class ReportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ensure_qapplication();
+        set_runtime_texts(vok_runtime_texts());
         screens::register_definitions();
         report::register_definitions();
         report::register_windows();
