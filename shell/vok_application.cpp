@@ -46,18 +46,18 @@ void vok_application::open(const QString& /*commandline*/) {
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbms("ODBC");
-    sqlca.setAutoCommit(false);
+    sqlca.setdbms("ODBC");
+    sqlca.setautocommit(false);
     const DatabasePasswordSetting lsetting = read_database_password(kDatabasePasswordNames);
     if (lsetting.status != DatabasePasswordSetting::Status::Found) {
         messagebox("Cannot Connect to Database", lsetting.problem);
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbParm(connect_dbparm(lsetting.password));
+    sqlca.setdbparm(connect_dbparm(lsetting.password));
     sqlca.connect();
-    if (sqlca.sqlCode() != 0) {
-        messagebox("Cannot Connect to Database", sqlca.sqlErrText());
+    if (sqlca.sqlcode() != 0) {
+        messagebox("Cannot Connect to Database", sqlca.sqlerrtext());
         halt_application(kStartFailed);
         return;
     }

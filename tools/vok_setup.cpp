@@ -32,14 +32,14 @@ struct DatabaseCheck {
 
 DatabaseCheck check_database(const QString& password) {
     vok::Transaction transaction;
-    transaction.setDbms("ODBC");
-    transaction.setDbParm(vok::connect_dbparm(password));
+    transaction.setdbms("ODBC");
+    transaction.setdbparm(vok::connect_dbparm(password));
     transaction.connect();
-    if (transaction.sqlCode() != 0)
-        return {transaction.sqlErrText(), {}};
+    if (transaction.sqlcode() != 0)
+        return {transaction.sqlerrtext(), {}};
     // The frame's own count: it needs User_Info with its column Pw.
     transaction.execute("SELECT COUNT ( pw ) FROM User_Info ");
-    return {{}, transaction.sqlCode() < 0 ? transaction.sqlErrText() : QString()};
+    return {{}, transaction.sqlcode() < 0 ? transaction.sqlerrtext() : QString()};
 }
 
 } // namespace

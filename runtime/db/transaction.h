@@ -16,11 +16,11 @@ namespace vok {
 // by SQLCipher. DBQ is resolved against the current directory at connect and never created; PWD
 // is the file's key; Exclusive=1 holds the file exclusively for the whole connection.
 //
-// After every call sqlCode() is 0 (success), 100 (no row found or changed) or -1 (error, with
-// the engine's own message in sqlErrText()). Statements take values only as bound parameters
+// After every call sqlcode() is 0 (success), 100 (no row found or changed) or -1 (error, with
+// the engine's own message in sqlerrtext()). Statements take values only as bound parameters
 // ('?' in the text). With autocommit off the first changing statement opens a transaction that
 // only commit() makes durable; reads outside it hold no lock between statements. A successful
-// commit or rollback leaves sqlErrText() as it was, so the text of the failure that led to a
+// commit or rollback leaves sqlerrtext() as it was, so the text of the failure that led to a
 // rollback can still be read after it.
 class Transaction {
 public:
@@ -31,19 +31,19 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void setDbms(const QString& dbms) { m_dbms = dbms; }
+    void setdbms(const QString& dbms) { m_dbms = dbms; }
     QString dbms() const { return m_dbms; }
-    void setAutoCommit(bool autoCommit) { m_autoCommit = autoCommit; }
-    bool autoCommit() const { return m_autoCommit; }
+    void setautocommit(bool autoCommit) { m_autoCommit = autoCommit; }
+    bool autocommit() const { return m_autoCommit; }
     // Holds the database password: never log or show it.
-    void setDbParm(const QString& dbparm) { m_dbparm = dbparm; }
+    void setdbparm(const QString& dbparm) { m_dbparm = dbparm; }
     // How long a statement waits for another program's lock before it fails (milliseconds).
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
-    long sqlCode() const { return m_sqlCode; }
-    long sqlDbCode() const { return m_sqlDbCode; }
-    QString sqlErrText() const { return m_sqlErrText; }
-    long sqlNRows() const { return m_sqlNRows; }
+    long sqlcode() const { return m_sqlCode; }
+    long sqldbcode() const { return m_sqlDbCode; }
+    QString sqlerrtext() const { return m_sqlErrText; }
+    long sqlnrows() const { return m_sqlNRows; }
     bool isConnected() const { return m_db != nullptr; }
 
     void connect();

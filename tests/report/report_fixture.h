@@ -27,7 +27,7 @@ public:
         place(*p_1, {3049, 100, 421, 128});
         place(*dw_1, {329, 320, 3863, 1916, 10});
         p_1->onClicked(this, &t_source::p_1_clicked);
-        dw_1->setDataObject("dw_step_2");
+        dw_1->setdataobject("dw_step_2");
     }
     void p_1_clicked() { ++m_clicks; }
 

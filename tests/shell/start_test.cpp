@@ -105,7 +105,7 @@ TEST_F(StartTest, ConnectedStartOpensTheStartWindowWithTheGlobalsAtTheirStart) {
     auto* start = find_window_as<w_start>("w_start");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->title(), "Velkaro");
-    EXPECT_EQ(start->p_1->pictureName(), ".\\bmp\\main\\intro.jpg");
+    EXPECT_EQ(start->p_1->picturename(), ".\\bmp\\main\\intro.jpg");
     EXPECT_EQ(start->timerInterval(), 3000);
     EXPECT_EQ(open_window_count(), 1);
 }
