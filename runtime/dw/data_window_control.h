@@ -1,5 +1,12 @@
 #pragma once
 
+// Naming in the runtime's classes: a member that stands for a property or function of the
+// platform, which the program's screens call, keeps the platform's spelling in lower case
+// (setitem, accepttext, settransobject, dataobject and its setter setdataobject, setbackcolor,
+// sqlcode); everything else is camelCase in classes and snake_case in free functions. A class
+// uses one spelling for each kind: all its platform properties and functions the platform's way,
+// all its own helpers (rows(), definitionChanged(), setBusyTimeout) camelCase.
+
 #include "runtime/decimal.h"
 #include "runtime/dw/dw_data.h"
 #include "runtime/dw/dw_definition.h"
