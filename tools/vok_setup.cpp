@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
             return fail(folder + "/" + database +
                         " exists, but there is no database password setting. It cannot be opened without "
                         "its password, and vok-setup never re-keys or replaces a database: restore the "
-                        "setting (VOK_DB_PASSWORD or " +
+                        "setting (" +
+                        vok::kDatabasePasswordNames.environmentVariable + " or " +
                         vok::database_password_file(vok::kDatabasePasswordNames) + ").");
         const QString path = vok::database_password_file(vok::kDatabasePasswordNames);
         const QString generated = vok::generate_database_password();
@@ -81,8 +82,9 @@ int main(int argc, char** argv) {
         if (setting.status != Status::Found)
             return fail(setting.problem);
     } else {
-        say(!qEnvironmentVariableIsEmpty("VOK_DB_PASSWORD")
-                ? QStringLiteral("Using the database password setting from VOK_DB_PASSWORD.")
+        const QString& variable = vok::kDatabasePasswordNames.environmentVariable;
+        say(!qEnvironmentVariableIsEmpty(variable.toLocal8Bit().constData())
+                ? "Using the database password setting from " + variable + "."
                 : "Using the database password setting in " +
                       vok::database_password_file(vok::kDatabasePasswordNames) + ".");
     }
