@@ -22,29 +22,29 @@ const TraitCell kTraitCells[] = {
 } // namespace
 
 w_print::w_print() : Window("w_print", WindowType::Response, 3122, 2780) {
-    setTitleBar(true);
-    setTitle("미리보기");
-    setControlMenu(true);
-    setBackColor(67108864);
-    setIcon("AppIcon!");
-    setCenter(true);
+    settitlebar(true);
+    settitle("미리보기");
+    setcontrolmenu(true);
+    setbackcolor(67108864);
+    seticon("AppIcon!");
+    setcenter(true);
 
-    p_3->setPictureName(".\\bmp\\sub02\\btn_종료.jpg");
-    p_3->setFocusRectangle(false);
+    p_3->setpicturename(".\\bmp\\sub02\\btn_종료.jpg");
+    p_3->setfocusrectangle(false);
     place(*p_3, {2656, 20, 421, 128});
 
-    p_1->setPictureName(".\\bmp\\sub02\\btn_print.gif");
-    p_1->setFocusRectangle(false);
+    p_1->setpicturename(".\\bmp\\sub02\\btn_print.gif");
+    p_1->setfocusrectangle(false);
     place(*p_1, {2203, 20, 421, 128});
 
-    dw_report->setVScrollBar(true);
-    dw_report->setHScrollBar(false);
-    dw_report->setBorder(true);
-    dw_report->setBorderStyle(5);
+    dw_report->setvscrollbar(true);
+    dw_report->sethscrollbar(false);
+    dw_report->setborder(true);
+    dw_report->setborderstyle(5);
     place(*dw_report, {27, 172, 3054, 2504});
 
-    p_2->setPictureName(".\\bmp\\sub02\\sub_mbg3.jpg");
-    p_2->setFocusRectangle(false);
+    p_2->setpicturename(".\\bmp\\sub02\\sub_mbg3.jpg");
+    p_2->setfocusrectangle(false);
     place(*p_2, {27, 4, 4338, 2700});
 
     p_1->onClicked(this, &w_print::p_1_clicked);
@@ -52,9 +52,9 @@ w_print::w_print() : Window("w_print", WindowType::Response, 3122, 2780) {
 }
 
 void w_print::open() {
-    p_1->setPictureName(gs_cur_dir + "\\bmp\\sub02\\btn_print.gif");
-    p_2->setPictureName(gs_cur_dir + "\\bmp\\sub02\\sub_mbg3.jpg");
-    p_3->setPictureName(gs_cur_dir + "\\bmp\\sub02\\btn_종료.jpg");
+    p_1->setpicturename(gs_cur_dir + "\\bmp\\sub02\\btn_print.gif");
+    p_2->setpicturename(gs_cur_dir + "\\bmp\\sub02\\sub_mbg3.jpg");
+    p_3->setpicturename(gs_cur_dir + "\\bmp\\sub02\\btn_종료.jpg");
 
     // Anything but a DataWindow control counts as no control.
     idw_source = qobject_cast<dw::DataWindowControl*>(message.powerObjectParm());
@@ -89,7 +89,7 @@ int w_print::of_changereportdw() {
         setredraw(true);
         return -1;
     }
-    dw_report->setDataObject(ls_dataobject);
+    dw_report->setdataobject(ls_dataobject);
     if (idw_source->sharedata(*dw_report) != 1) {
         messagebox("DW공유 실패", ls_dataobject + "오브젝트와의 공유가 실패했습니다.",
                    MessageIcon::Exclamation);
@@ -108,7 +108,7 @@ int w_print::of_changereportdw() {
 
 void w_print::setLogoAndOrientation() {
     dw_report->object("p_1").setFilename(gs_cur_dir + "\\bmp\\sub02\\nuv_logo.JPG");
-    dw_report->setPrintOrientation(2);
+    dw_report->setprintorientation(2);
 }
 
 void w_print::setSexAndTraits() {

@@ -14,13 +14,13 @@ inline constexpr long kColorLabel = 33022547; // red 83, green 226, blue 247 in 
 inline constexpr long kColorWhite = 16777215;
 
 // Values of ObjectDef's background mode, alignment and border.
-inline constexpr int kFilled = 2;
-inline constexpr int kNotFilled = 1;
-inline constexpr int kAlignLeft = 0;
-inline constexpr int kAlignRight = 1;
-inline constexpr int kAlignCenter = 2;
-inline constexpr int kNoBorder = 0;
-inline constexpr int kBoxBorder = 2;
+inline constexpr int kFilled = dw::kFilledMode;
+inline constexpr int kNotFilled = dw::kTransparentMode;
+using dw::kAlignCenter;
+using dw::kAlignLeft;
+using dw::kAlignRight;
+using dw::kBoxBorder;
+using dw::kNoBorder;
 
 // A box in layout units: top left corner and size.
 struct Box {

@@ -39,8 +39,6 @@ const ObjectStyle kNameStyle{kBoldFont, kColorWindowText, kNotFilled, kColorTran
 const ObjectStyle kValueStyle{kValueFont, kColorWindowText, kNotFilled, kColorTransparent, kAlignCenter, kBoxBorder};
 // clang-format on
 
-constexpr int kNoTabStop = 32766;
-
 int span_height(int rows) {
     return kResultRowPitch * rows - (kResultRowPitch - kResultCellHeight);
 }
@@ -82,7 +80,7 @@ std::vector<dw::ObjectDef> result_table_objects(const ResultTableGeometry& geome
                               cellBox(Level1 + level.number - 1, lineY(line), 1), kValueStyle);
             cell.column = static_cast<int>(index) + 1;
             cell.format = "[general]";
-            cell.tabOrder = kNoTabStop;
+            cell.tabOrder = dw::kNoTabStop;
             objects.push_back(std::move(cell));
         }
     }

@@ -7,9 +7,9 @@ namespace vok {
 void ScreenWindow::placePicture(Picture& picture, const Placement& placement, bool originalSize,
                                 const QString& file) {
     m_files[&picture] = file;
-    picture.setPictureName("." + file);
-    picture.setOriginalSize(originalSize);
-    picture.setFocusRectangle(false);
+    picture.setpicturename("." + file);
+    picture.setoriginalsize(originalSize);
+    picture.setfocusrectangle(false);
     place(picture, placement);
 }
 
@@ -17,7 +17,7 @@ void ScreenWindow::loadPictures(std::initializer_list<Picture*> pictures) {
     for (Picture* picture : pictures) {
         // A picture that was not placed with a file keeps the one it has.
         if (const auto file = m_files.find(picture); file != m_files.end())
-            picture->setPictureName(run_folder_file(file->second));
+            picture->setpicturename(run_folder_file(file->second));
     }
 }
 

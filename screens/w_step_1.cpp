@@ -31,8 +31,8 @@ constexpr SexButton kSexButtons[] = {
 } // namespace
 
 w_step_1::w_step_1() : ScreenWindow("w_step_1", WindowType::Main, 4635, 2736) {
-    setBackColor(67108864);
-    setIcon("AppIcon!");
+    setbackcolor(67108864);
+    seticon("AppIcon!");
 
     // front to back
     placePicture(*p_14, {3077, 1200, 421, 128}, kStretched, "\\bmp\\sub02\\btn_prev.gif");
@@ -47,13 +47,13 @@ w_step_1::w_step_1() : ScreenWindow("w_step_1", WindowType::Main, 4635, 2736) {
     placePicture(*p_4, {2322, 688, 997, 376}, kStretched, "\\bmp\\sub01\\btn_m02.jpg");
     placePicture(*p_3, {1239, 688, 997, 376}, kOwnSize, "\\bmp\\sub01\\btn_m01_o.jpg");
 
-    dw_1->setDataObject("dw_step_1");
-    dw_1->setBorder(false);
-    dw_1->setBorderStyle(5);
-    dw_1->setLiveScroll(true);
-    dw_1->setTitle("none");
-    dw_1->setHScrollBar(false);
-    dw_1->setVScrollBar(false);
+    dw_1->setdataobject("dw_step_1");
+    dw_1->setborder(false);
+    dw_1->setborderstyle(5);
+    dw_1->setlivescroll(true);
+    dw_1->settitle("none");
+    dw_1->sethscrollbar(false);
+    dw_1->setvscrollbar(false);
     place(*dw_1, {279, 1500, 4101, 784, 10});
 
     placePicture(*p_1, {133, 244, 4352, 924}, kOwnSize, "\\bmp\\sub01\\sub_mbg1_2.jpg");
@@ -109,7 +109,7 @@ void w_step_1::p_5_clicked() {
 
 void w_step_1::showSexClass(const QString& k) {
     for (const SexButton& b : kSexButtons)
-        (this->*b.button)->setPictureName(run_folder_file(k == b.code ? b.selected : b.plain));
+        (this->*b.button)->setpicturename(run_folder_file(k == b.code ? b.selected : b.plain));
 }
 
 void w_step_1::chooseSexClass(const QString& k) {

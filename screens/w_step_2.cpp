@@ -31,8 +31,8 @@ QString failure_text(const run_outcome& outcome) {
 } // namespace
 
 w_step_2::w_step_2() : ScreenWindow("w_step_2", WindowType::Main, 4594, 2736) {
-    setBackColor(67108864);
-    setIcon("AppIcon!");
+    setbackcolor(67108864);
+    seticon("AppIcon!");
 
     // front to back
     placePicture(*p_6, {105, 48, 1271, 156}, kOwnSize, "\\bmp\\sub02\\Tamsivo.jpg");
@@ -43,11 +43,11 @@ w_step_2::w_step_2() : ScreenWindow("w_step_2", WindowType::Main, 4594, 2736) {
     placePicture(*p_1, {3049, 100, 421, 128}, kOwnSize, "\\bmp\\sub02\\btn_print.gif");
     placePicture(*p_8, {3515, 100, 421, 128}, kStretched, "\\bmp\\sub02\\btn_prev.gif");
 
-    dw_1->setDataObject("dw_step_2");
-    dw_1->setBorder(false);
-    dw_1->setHScrollBar(true);
-    dw_1->setVScrollBar(true);
-    dw_1->setLiveScroll(true);
+    dw_1->setdataobject("dw_step_2");
+    dw_1->setborder(false);
+    dw_1->sethscrollbar(true);
+    dw_1->setvscrollbar(true);
+    dw_1->setlivescroll(true);
     place(*dw_1, {329, 320, 3863, 1916, 10});
 
     placePicture(*p_9, {119, 252, 4329, 2124}, kStretched, "\\bmp\\sub02\\서브내용_1.gif");

@@ -8,19 +8,14 @@
 #include "runtime/db/database_password.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
+#include "shell/database_settings.h"
 #include "shell/globals.h"
+#include "shell/vok_texts.h"
 
 namespace vok {
 namespace {
 
-// The connect string without its password, which is the one setting of the installation.
-const QString kConnectString = QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;"
-                                              "Exclusive=0;UID=admin;PWD=");
 const QString kDbms = QStringLiteral("ODBC");
-
-QString connect_dbparm(const QString& password) {
-    return "ConnectString='" + kConnectString + password + "'";
-}
 
 // Every failure of the start-up ends the program with this status once its message is read.
 constexpr int kStartFailed = 1;
@@ -35,6 +30,9 @@ vok_application::vok_application() {
     error = Error();
     initialize_globals();
     setAppName(QStringLiteral("vok"));
+    // The warm neutral of the screens' background pictures.
+    setFaceColor(QColor(0xEE, 0xEA, 0xE0));
+    set_runtime_texts(vok_runtime_texts());
 }
 
 vok_application::~vok_application() {
@@ -52,21 +50,21 @@ void vok_application::open(const QString& /*commandline*/) {
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbms(kDbms);
-    sqlca.setAutoCommit(false);
-    DatabasePasswordSetting lsetting = read_database_password();
+    sqlca.setdbms(kDbms);
+    sqlca.setautocommit(false);
+    DatabasePasswordSetting lsetting = read_database_password(kDatabasePasswordNames);
     if (lsetting.status != DatabasePasswordSetting::Status::Found) {
         messagebox("Cannot Connect to Database", lsetting.problem);
         halt_application(kStartFailed);
         return;
     }
-    sqlca.setDbParm(connect_dbparm(lsetting.password));
+    sqlca.setdbparm(connect_dbparm(lsetting.password));
     sqlca.connect();
     // Connected once for the whole run: no copy of the password is needed any more.
     erase_secret(lsetting.password);
-    sqlca.eraseDbParm();
-    if (sqlca.sqlCode() != 0) {
-        messagebox("Cannot Connect to Database", sqlca.sqlErrText());
+    sqlca.erasedbparm();
+    if (sqlca.sqlcode() != 0) {
+        messagebox("Cannot Connect to Database", sqlca.sqlerrtext());
         halt_application(kStartFailed);
         return;
     }
@@ -75,7 +73,7 @@ void vok_application::open(const QString& /*commandline*/) {
 }
 
 void start_database_connect() {
-    DatabasePasswordSetting setting = read_database_password();
+    DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
     if (setting.status == DatabasePasswordSetting::Status::Found)
         start_background_connect(kDbms, connect_dbparm(setting.password));
     erase_secret(setting.password);

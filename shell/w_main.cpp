@@ -8,18 +8,18 @@
 namespace vok {
 
 w_main::w_main() : Window("w_main", WindowType::Mdi, 4695, 2852) {
-    setTitle("Velkaro");
+    settitle("Velkaro");
     setMenu(m_frameMenu);
-    setTitleBar(true);
-    setControlMenu(true);
-    setMinBox(true);
-    setMaxBox(true);
-    setResizable(true);
-    setCenter(true);
-    setBackColor(67108864);
-    setIcon("AppIcon!");
+    settitlebar(true);
+    setcontrolmenu(true);
+    setminbox(true);
+    setmaxbox(true);
+    setresizable(true);
+    setcenter(true);
+    setbackcolor(67108864);
+    seticon("AppIcon!");
 
-    mdi_1->setBackColor(268435456);
+    mdi_1->setbackcolor(268435456);
     setMdiClient(*mdi_1);
 }
 

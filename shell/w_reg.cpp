@@ -15,18 +15,18 @@ namespace {
 constexpr long kNoRow = 100;
 
 void setup_password_box(SingleLineEdit& box) {
-    box.setPassword(true);
+    box.setpassword(true);
     box.setControlFont(
         {.face = "Tahoma", .textSize = -12, .weight = 400, .charSet = 0, .pitch = 2, .family = 2});
-    box.setTextColor(33554432);
-    box.setBorderStyle(5);
-    box.setLimit(0);
+    box.settextcolor(33554432);
+    box.setborderstyle(5);
+    box.setlimit(0);
 }
 
 // Rolls back the failed write and reports it with its prefix and the engine's text.
 void report_failure(const QString& prefix) {
     sqlca.rollback();
-    messagebox("Database Error!", prefix + sqlca.sqlErrText());
+    messagebox("Database Error!", prefix + sqlca.sqlerrtext());
 }
 
 void report_no_memory() {
@@ -41,7 +41,7 @@ enum class Claim { Stored, Registered, Failed };
 // copy of the program is never overwritten.
 Claim claim_open_row(const QString& lspwhash) {
     const QVariantList row = sqlca.selectRow("select Pw from User_Info ");
-    if (sqlca.sqlCode() < 0) {
+    if (sqlca.sqlcode() < 0) {
         report_failure("[INSERT]");
         return Claim::Failed;
     }
@@ -57,22 +57,22 @@ Claim claim_open_row(const QString& lspwhash) {
             return Claim::Registered;
     }
     sqlca.execute("update User_Info SET Pw = ? WHERE Pw IS ? ", {lspwhash, stored});
-    if (sqlca.sqlCode() < 0) {
+    if (sqlca.sqlcode() < 0) {
         report_failure("[INSERT]");
         return Claim::Failed;
     }
-    return sqlca.sqlCode() == kNoRow ? Claim::Registered : Claim::Stored;
+    return sqlca.sqlcode() == kNoRow ? Claim::Registered : Claim::Stored;
 }
 
 } // namespace
 
 w_reg::w_reg() : Window("w_reg", WindowType::Main, 4690, 2736) {
-    setBackColor(67108864);
-    setIcon("AppIcon!");
+    setbackcolor(67108864);
+    seticon("AppIcon!");
 
-    p_2->setPictureName(".\\bmp\\main\\btn_등록.jpg");
-    p_2->setOriginalSize(true);
-    p_2->setFocusRectangle(false);
+    p_2->setpicturename(".\\bmp\\main\\btn_등록.jpg");
+    p_2->setoriginalsize(true);
+    p_2->setfocusrectangle(false);
     place(*p_2, {1605, 1664, 421, 284, 30});
 
     setup_password_box(*sle_2);
@@ -81,17 +81,17 @@ w_reg::w_reg() : Window("w_reg", WindowType::Main, 4690, 2736) {
     setup_password_box(*sle_1);
     place(*sle_1, {896, 1680, 640, 96, 10});
 
-    p_1->setPictureName(".\\bmp\\main\\main_bg2.jpg");
-    p_1->setOriginalSize(true);
-    p_1->setFocusRectangle(false);
+    p_1->setpicturename(".\\bmp\\main\\main_bg2.jpg");
+    p_1->setoriginalsize(true);
+    p_1->setfocusrectangle(false);
     place(*p_1, {0, 0, 4681, 2728});
 
     p_2->onClicked(this, &w_reg::p_2_clicked);
 }
 
 void w_reg::open() {
-    p_1->setPictureName(gs_cur_dir + "\\bmp\\main\\main_bg2.jpg");
-    p_2->setPictureName(gs_cur_dir + "\\bmp\\main\\btn_등록.jpg");
+    p_1->setpicturename(gs_cur_dir + "\\bmp\\main\\main_bg2.jpg");
+    p_2->setpicturename(gs_cur_dir + "\\bmp\\main\\btn_등록.jpg");
 }
 
 void w_reg::p_2_clicked() {
@@ -114,11 +114,11 @@ void w_reg::p_2_clicked() {
         // The first row only: a table that already holds a row is claimed only while it is open.
         sqlca.execute("INSERT INTO User_Info ( Pw ) SELECT ? WHERE NOT EXISTS ( SELECT * FROM User_Info ) ",
                       {*lspwhash});
-        if (sqlca.sqlCode() < 0) {
+        if (sqlca.sqlcode() < 0) {
             report_failure("[INSERT]");
             return;
         }
-        if (sqlca.sqlCode() == kNoRow) {
+        if (sqlca.sqlcode() == kNoRow) {
             const Claim claim = claim_open_row(*lspwhash);
             if (claim == Claim::Failed)
                 return;
@@ -132,13 +132,13 @@ void w_reg::p_2_clicked() {
         }
     } else {
         sqlca.execute("update User_Info SET Pw = ? ", {*lspwhash});
-        if (sqlca.sqlCode() < 0) {
+        if (sqlca.sqlcode() < 0) {
             report_failure("[UPDATE]");
             return;
         }
     }
     sqlca.commit();
-    if (sqlca.sqlCode() < 0) {
+    if (sqlca.sqlcode() < 0) {
         report_failure("[COMMIT]");
         return;
     }

@@ -6,6 +6,7 @@
 #include "runtime/db/database_file.h"
 #include "runtime/db/database_password.h"
 #include "runtime/db/transaction.h"
+#include "shell/database_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,15 +32,14 @@ struct DatabaseCheck {
 
 DatabaseCheck check_database(const QString& password) {
     vok::Transaction transaction;
-    transaction.setDbms("ODBC");
-    transaction.setDbParm(
-        "ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" + password + "'");
+    transaction.setdbms("ODBC");
+    transaction.setdbparm(vok::connect_dbparm(password));
     transaction.connect();
-    if (transaction.sqlCode() != 0)
-        return {transaction.sqlErrText(), {}};
+    if (transaction.sqlcode() != 0)
+        return {transaction.sqlerrtext(), {}};
     // The frame's own count: it needs User_Info with its column Pw.
     transaction.execute("SELECT COUNT ( pw ) FROM User_Info ");
-    return {{}, transaction.sqlCode() < 0 ? transaction.sqlErrText() : QString()};
+    return {{}, transaction.sqlcode() < 0 ? transaction.sqlerrtext() : QString()};
 }
 
 } // namespace
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         databaseExists = false;
     }
 
-    vok::DatabasePasswordSetting setting = vok::read_database_password();
+    vok::DatabasePasswordSetting setting = vok::read_database_password(vok::kDatabasePasswordNames);
     using Status = vok::DatabasePasswordSetting::Status;
     if (setting.status == Status::Unusable)
         return fail(setting.problem);
@@ -68,22 +68,25 @@ int main(int argc, char** argv) {
             return fail(folder + "/" + database +
                         " exists, but there is no database password setting. It cannot be opened without "
                         "its password, and vok-setup never re-keys or replaces a database: restore the "
-                        "setting (VOK_DB_PASSWORD or " +
-                        vok::database_password_file() + ").");
-        const QString path = vok::database_password_file();
+                        "setting (" +
+                        vok::kDatabasePasswordNames.environmentVariable + " or " +
+                        vok::database_password_file(vok::kDatabasePasswordNames) + ").");
+        const QString path = vok::database_password_file(vok::kDatabasePasswordNames);
         const QString generated = vok::generate_database_password();
         if (generated.isEmpty())
             return fail("no random source for a new database password; nothing was written.");
         if (const QString problem = vok::write_database_password_file(path, generated); !problem.isEmpty())
             return fail(problem);
         say("Wrote a new database password setting to " + path + " (mode 0600).");
-        setting = vok::read_database_password();
+        setting = vok::read_database_password(vok::kDatabasePasswordNames);
         if (setting.status != Status::Found)
             return fail(setting.problem);
     } else {
-        say(!qEnvironmentVariableIsEmpty("VOK_DB_PASSWORD")
-                ? QStringLiteral("Using the database password setting from VOK_DB_PASSWORD.")
-                : "Using the database password setting in " + vok::database_password_file() + ".");
+        const QString& variable = vok::kDatabasePasswordNames.environmentVariable;
+        say(!qEnvironmentVariableIsEmpty(variable.toLocal8Bit().constData())
+                ? "Using the database password setting from " + variable + "."
+                : "Using the database password setting in " +
+                      vok::database_password_file(vok::kDatabasePasswordNames) + ".");
     }
 
     if (databaseExists) {

@@ -21,8 +21,8 @@ struct Table {
     DataWindowControl dw;
     Table() {
         dw.resize(units_to_pixels(0, 0, 3863, 1916).size());
-        dw.setVScrollBar(true);
-        dw.setDataObject("dw_step_2");
+        dw.setvscrollbar(true);
+        dw.setdataobject("dw_step_2");
         dw.insertrow(0);
         for (std::size_t i = 0; i < dw.definition()->columns.size(); ++i)
             dw.setitem(1, QString::fromStdString(dw.definition()->columns[i].name),
@@ -36,14 +36,14 @@ struct Report {
     DataWindowControl dw;
     Report() {
         dw.resize(units_to_pixels(0, 0, 3054, 2504).size());
-        dw.setVScrollBar(true);
-        dw.setDataObject("dw_print");
+        dw.setvscrollbar(true);
+        dw.setdataobject("dw_print");
         table.dw.sharedata(dw);
         dw.modify(" datawindow.print.margin.left = '250'  datawindow.print.margin.right = '250' "
                   " datawindow.print.margin.top = '150'  datawindow.print.margin.bottom = '150' "
                   "datawindow.print.preview = Yes");
         dw.modify(" datawindow.print.preview.zoom = '84' ");
-        dw.setPrintOrientation(2);
+        dw.setprintorientation(2);
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 struct Source {
     dw::DataWindowControl dw;
     Source() {
-        dw.setDataObject("dw_step_2");
+        dw.setdataobject("dw_step_2");
         dw.insertrow(0);
         for (std::size_t i = 0; i < dw.definition()->columns.size(); ++i)
             dw.setitem(1, QString::fromStdString(dw.definition()->columns[i].name),

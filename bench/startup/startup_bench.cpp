@@ -92,14 +92,14 @@ double connect_seconds(const RunFolder& folder) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.path));
     vok::Transaction t;
-    t.setDbms("ODBC");
-    t.setDbParm("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" +
+    t.setdbms("ODBC");
+    t.setdbparm("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" +
                 QString::fromStdString(folder.password) + "'");
     const auto start = std::chrono::steady_clock::now();
     t.connect();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     QDir::setCurrent(previous);
-    return t.sqlCode() == 0 ? seconds : -1;
+    return t.sqlcode() == 0 ? seconds : -1;
 }
 
 void BM_StartupToFirstWindow(benchmark::State& state) {

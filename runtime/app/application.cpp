@@ -28,7 +28,8 @@ Application::~Application() = default;
 
 int run_application(Application& application, int argc, char** argv) {
     install_font_substitutions();
-    install_system_colors();
+    if (application.faceColor().isValid())
+        install_system_colors(application.faceColor());
     install_qt_translations();
     QApplication::setQuitOnLastWindowClosed(false);
     set_last_window_closed_handler([] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 namespace vok {
@@ -15,12 +16,16 @@ public:
     virtual void open(const QString& commandline) = 0;
 
     QString appName() const { return m_appName; }
+    // The face of windows and buttons; invalid leaves the desktop's own.
+    QColor faceColor() const { return m_faceColor; }
 
 protected:
     void setAppName(const QString& name) { m_appName = name; }
+    void setFaceColor(const QColor& color) { m_faceColor = color; }
 
 private:
     QString m_appName;
+    QColor m_faceColor;
 };
 
 // Runs `application` in the QApplication that exists: its open event, then, while any window is

@@ -16,7 +16,6 @@
 namespace vok {
 namespace {
 
-constexpr char kEnvironmentVariable[] = "VOK_DB_PASSWORD";
 constexpr int kGeneratedLength = 7;
 
 // The connect string carries the password after "PWD=", so it must not hold its separators.
@@ -41,24 +40,25 @@ DatabasePasswordSetting checked(const QString& password, const QString& source) 
 
 } // namespace
 
-QString database_password_file() {
+QString database_password_file(const DatabasePasswordNames& names) {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/vok/db-password");
+    return base + u'/' + names.configFile;
 }
 
-DatabasePasswordSetting read_database_password() {
-    if (!qEnvironmentVariableIsEmpty(kEnvironmentVariable))
-        return checked(qEnvironmentVariable(kEnvironmentVariable), QStringLiteral("VOK_DB_PASSWORD"));
-    const QString path = database_password_file();
+DatabasePasswordSetting read_database_password(const DatabasePasswordNames& names) {
+    const QByteArray variable = names.environmentVariable.toLocal8Bit();
+    if (!qEnvironmentVariableIsEmpty(variable.constData()))
+        return checked(qEnvironmentVariable(variable.constData()), names.environmentVariable);
+    const QString path = database_password_file(names);
     QFile file(path);
     if (!file.exists())
         return {DatabasePasswordSetting::Status::Missing,
                 {},
-                QStringLiteral("There is no database password setting: set VOK_DB_PASSWORD or write the "
-                               "password into %1 (mode 0600), as the set-up does.")
-                    .arg(path)};
+                QStringLiteral("There is no database password setting: set %1 or write the "
+                               "password into %2 (mode 0600), as the set-up does.")
+                    .arg(names.environmentVariable, path)};
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) != 0)
         return {DatabasePasswordSetting::Status::Unusable,

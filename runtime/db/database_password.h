@@ -4,9 +4,16 @@
 
 namespace vok {
 
-// The database password setting: the environment variable VOK_DB_PASSWORD when not empty, else the file
-// vok/db-password under $XDG_CONFIG_HOME (default ~/.config), readable by its owner only.
-// There is no built-in value, and the password never appears in a problem text.
+// Where a program keeps its database password setting: the environment variable when not empty,
+// else the file at configFile under $XDG_CONFIG_HOME (default ~/.config), readable by its owner
+// only. The program names both.
+struct DatabasePasswordNames {
+    QString environmentVariable;
+    QString configFile;
+};
+
+// The database password setting. There is no built-in value, and the password never appears in
+// a problem text.
 struct DatabasePasswordSetting {
     enum class Status { Found, Missing, Unusable };
     Status status = Status::Missing;
@@ -14,10 +21,10 @@ struct DatabasePasswordSetting {
     QString problem; // what is wrong, for the user, when not Found
 };
 
-DatabasePasswordSetting read_database_password();
+DatabasePasswordSetting read_database_password(const DatabasePasswordNames& names);
 
 // Where the setting file lives for this user.
-QString database_password_file();
+QString database_password_file(const DatabasePasswordNames& names);
 
 // Seven random letters and digits; empty when no random source is available.
 QString generate_database_password();

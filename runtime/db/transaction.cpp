@@ -146,7 +146,7 @@ void Transaction::connect() {
         fail(result->sqlDbCode, result->sqlErrText);
 }
 
-void Transaction::eraseDbParm() {
+void Transaction::erasedbparm() {
     erase_secret(m_dbparm);
 }
 

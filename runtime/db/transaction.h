@@ -20,11 +20,11 @@ namespace vok {
 // takes over a connection started in the background with the same settings
 // (background_connect.h).
 //
-// After every call sqlCode() is 0 (success), 100 (no row found or changed) or -1 (error, with
-// the engine's own message in sqlErrText()). Statements take values only as bound parameters
+// After every call sqlcode() is 0 (success), 100 (no row found or changed) or -1 (error, with
+// the engine's own message in sqlerrtext()). Statements take values only as bound parameters
 // ('?' in the text). With autocommit off the first changing statement opens a transaction that
 // only commit() makes durable; reads outside it hold no lock between statements. A successful
-// commit or rollback leaves sqlErrText() as it was, so the text of the failure that led to a
+// commit or rollback leaves sqlerrtext() as it was, so the text of the failure that led to a
 // rollback can still be read after it.
 class Transaction {
 public:
@@ -35,23 +35,23 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void setDbms(const QString& dbms) { m_dbms = dbms; }
+    void setdbms(const QString& dbms) { m_dbms = dbms; }
     QString dbms() const { return m_dbms; }
-    void setAutoCommit(bool autoCommit) { m_autoCommit = autoCommit; }
-    bool autoCommit() const { return m_autoCommit; }
+    void setautocommit(bool autoCommit) { m_autoCommit = autoCommit; }
+    bool autocommit() const { return m_autoCommit; }
     // Holds the database password: never log or show it.
-    void setDbParm(const QString& dbparm) { m_dbparm = dbparm; }
-    QString dbParm() const { return m_dbparm; }
+    void setdbparm(const QString& dbparm) { m_dbparm = dbparm; }
+    QString dbparm() const { return m_dbparm; }
     // Overwrites and empties DBParm, for a program that is done connecting and keeps no copy of
     // its password.
-    void eraseDbParm();
+    void erasedbparm();
     // How long a statement waits for another program's lock before it fails (milliseconds).
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
-    long sqlCode() const { return m_sqlCode; }
-    long sqlDbCode() const { return m_sqlDbCode; }
-    QString sqlErrText() const { return m_sqlErrText; }
-    long sqlNRows() const { return m_sqlNRows; }
+    long sqlcode() const { return m_sqlCode; }
+    long sqldbcode() const { return m_sqlDbCode; }
+    QString sqlerrtext() const { return m_sqlErrText; }
+    long sqlnrows() const { return m_sqlNRows; }
     bool isConnected() const { return m_db != nullptr; }
 
     void connect();

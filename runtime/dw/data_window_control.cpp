@@ -21,10 +21,10 @@ DataWindowControl::DataWindowControl(QWidget* parent)
     connect(&m_data, &DwData::cellChanged, viewport(), qOverload<>(&QWidget::update));
     connect(&m_data, &DwData::definitionChanged, this, &DataWindowControl::definitionChanged);
     setFocusPolicy(Qt::StrongFocus);
-    setBorder(m_border);
-    setLiveScroll(m_liveScroll);
-    setHScrollBar(false);
-    setVScrollBar(false);
+    setborder(m_border);
+    setlivescroll(m_liveScroll);
+    sethscrollbar(false);
+    setvscrollbar(false);
     style_scroll_bars(*this);
 }
 
@@ -35,10 +35,10 @@ DataWindowControl::~DataWindowControl() {
     disconnect(&m_data, nullptr, viewport(), nullptr);
 }
 
-void DataWindowControl::setDataObject(const QString& name) {
+void DataWindowControl::setdataobject(const QString& name) {
     m_editing->endEdit();
     m_renderer = DwRenderer();
-    m_data.setDataObject(name);
+    m_data.setdataobject(name);
     m_editing->definitionLoaded();
     definitionChanged();
 }
@@ -71,12 +71,12 @@ int DataWindowControl::setredraw(bool redraw) {
 
 // --- properties ----------------------------------------------------------------------------
 
-void DataWindowControl::setBorder(bool border) {
+void DataWindowControl::setborder(bool border) {
     m_border = border;
-    setBorderStyle(m_borderStyle);
+    setborderstyle(m_borderStyle);
 }
 
-void DataWindowControl::setBorderStyle(int style) {
+void DataWindowControl::setborderstyle(int style) {
     m_borderStyle = style;
     if (!m_border) {
         setFrameStyle(QFrame::NoFrame);
@@ -101,19 +101,19 @@ void DataWindowControl::setBorderStyle(int style) {
     }
 }
 
-void DataWindowControl::setLiveScroll(bool live) {
+void DataWindowControl::setlivescroll(bool live) {
     m_liveScroll = live;
     horizontalScrollBar()->setTracking(live);
     verticalScrollBar()->setTracking(live);
 }
 
-void DataWindowControl::setHScrollBar(bool on) {
+void DataWindowControl::sethscrollbar(bool on) {
     m_hScrollBar = on;
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
 }
 
-void DataWindowControl::setVScrollBar(bool on) {
+void DataWindowControl::setvscrollbar(bool on) {
     m_vScrollBar = on;
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     updateScrollBars();

@@ -1,5 +1,12 @@
 #pragma once
 
+// Naming in the runtime's classes: a member that stands for a property or function of the
+// platform, which the program's screens call, keeps the platform's spelling in lower case
+// (setitem, accepttext, settransobject, dataobject and its setter setdataobject, setbackcolor,
+// sqlcode); everything else is camelCase in classes and snake_case in free functions. A class
+// uses one spelling for each kind: all its platform properties and functions the platform's way,
+// all its own helpers (rows(), definitionChanged(), setBusyTimeout) camelCase.
+
 #include "runtime/decimal.h"
 #include "runtime/dw/dw_data.h"
 #include "runtime/dw/dw_definition.h"
@@ -33,7 +40,7 @@ public:
 
     // Puts a fresh copy of the named definition into the control, with an empty row buffer of
     // its own. An unknown name leaves the control without a definition. Ends any sharing.
-    void setDataObject(const QString& name);
+    void setdataobject(const QString& name);
     QString dataobject() const { return m_data.dataobject(); }
     // The control's own copy (changed by modify and the object tree); null without one.
     const Definition* definition() const { return m_data.definition(); }
@@ -72,22 +79,22 @@ public:
     // The object tree: `object("t_33").setText(...)`, `object("p_1").setFilename(...)`.
     DwObject object(const QString& name) { return m_data.object(name); }
     // datawindow.print.orientation (0 printer default, 1 landscape, 2 portrait).
-    int setPrintOrientation(long orientation) { return m_data.setPrintOrientation(orientation); }
-    long printOrientation() const { return m_data.printOrientation(); }
+    int setprintorientation(long orientation) { return m_data.setprintorientation(orientation); }
+    long printorientation() const { return m_data.printorientation(); }
     // Prints all rows on the default printer (or the file of set_print_to_file).
     int print(bool canceldialog = true);
 
     int setredraw(bool redraw);
 
     // Properties of the control itself.
-    void setBorder(bool border);
+    void setborder(bool border);
     // 0 none, 1 shadow box, 2 box, 5 lowered, 6 raised.
-    void setBorderStyle(int style);
-    void setLiveScroll(bool live);
-    void setTitle(const QString& title) { m_title = title; }
+    void setborderstyle(int style);
+    void setlivescroll(bool live);
+    void settitle(const QString& title) { m_title = title; }
     // Scroll bars appear, where allowed, when the content is larger than the control.
-    void setHScrollBar(bool on);
-    void setVScrollBar(bool on);
+    void sethscrollbar(bool on);
+    void setvscrollbar(bool on);
 
 signals:
     // Raised once for each key pressed while the control has the keyboard focus, before the

@@ -14,7 +14,7 @@ DwData::~DwData() {
     endSharing();
 }
 
-void DwData::setDataObject(const QString& name) {
+void DwData::setdataobject(const QString& name) {
     endSharing();
     m_dataobject = name;
     if (const Definition* found = find_definition(name.toStdString()))
@@ -138,7 +138,7 @@ DwObject DwData::object(const QString& name) {
     return DwObject(this, name);
 }
 
-int DwData::setPrintOrientation(long orientation) {
+int DwData::setprintorientation(long orientation) {
     if (!m_definition || orientation < 0 || orientation > 2)
         return -1;
     m_definition->print.orientation = int(orientation);
@@ -146,7 +146,7 @@ int DwData::setPrintOrientation(long orientation) {
     return 1;
 }
 
-long DwData::printOrientation() const {
+long DwData::printorientation() const {
     return m_definition ? m_definition->print.orientation : 0;
 }
 

@@ -32,7 +32,7 @@ public:
 
     // Puts a fresh copy of the named definition in, with empty rows of its own. An unknown name
     // leaves no definition. Ends any sharing.
-    void setDataObject(const QString& name);
+    void setdataobject(const QString& name);
     QString dataobject() const { return m_dataobject; }
     // This copy (changed by modify and the object tree); null without one.
     const Definition* definition() const { return m_definition ? &*m_definition : nullptr; }
@@ -56,8 +56,8 @@ public:
 
     QString modify(const QString& command);
     DwObject object(const QString& name);
-    int setPrintOrientation(long orientation);
-    long printOrientation() const;
+    int setprintorientation(long orientation);
+    long printorientation() const;
 
 signals:
     void rowsChanged();

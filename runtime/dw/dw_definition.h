@@ -47,6 +47,16 @@ struct ObjectDef {
     bool visible = true;
 };
 
+// Values of ObjectDef's background mode, alignment, border and tab order.
+inline constexpr int kTransparentMode = 1;
+inline constexpr int kFilledMode = 2;
+inline constexpr int kAlignLeft = 0;
+inline constexpr int kAlignRight = 1;
+inline constexpr int kAlignCenter = 2;
+inline constexpr int kNoBorder = 0;
+inline constexpr int kBoxBorder = 2;
+inline constexpr int kNoTabStop = 32766;
+
 struct PrintSettings {
     int marginLeft = 110;
     int marginRight = 110;

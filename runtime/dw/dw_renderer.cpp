@@ -15,9 +15,6 @@
 namespace vok::dw {
 namespace {
 
-constexpr int kTransparentMode = 1;
-constexpr int kBoxBorder = 2;
-
 // A frame of `width` device pixels just inside the box.
 void drawBox(QPainter& painter, const QRect& box, int width, const QColor& color) {
     painter.fillRect(QRect(box.left(), box.top(), box.width(), width), color);
@@ -29,10 +26,11 @@ void drawBox(QPainter& painter, const QRect& box, int width, const QColor& color
 void drawWordsApart(QPainter& painter, const QRect& box, int alignment, const QString& text) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double width = metrics.horizontalAdvance(text);
+    const Qt::Alignment horizontal = DwRenderer::alignmentFlags(alignment) & Qt::AlignHorizontal_Mask;
     double left = box.left();
-    if (alignment == 1)
+    if (horizontal == Qt::AlignRight)
         left = box.right() + 1 - width;
-    else if (alignment == 2)
+    else if (horizontal == Qt::AlignHCenter)
         left = box.left() + (box.width() - width) / 2.0;
     const double baseline = box.top() + (box.height() - metrics.height()) / 2.0 + metrics.ascent();
     painter.save();
@@ -53,9 +51,9 @@ void drawWordsApart(QPainter& painter, const QRect& box, int alignment, const QS
 
 Qt::Alignment DwRenderer::alignmentFlags(int alignment) {
     switch (alignment) {
-    case 1:
+    case kAlignRight:
         return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
+    case kAlignCenter:
         return Qt::AlignHCenter | Qt::AlignVCenter;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;

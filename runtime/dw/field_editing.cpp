@@ -1,5 +1,6 @@
 #include "field_editing.h"
 
+#include "runtime/app/runtime_texts.h"
 #include "runtime/dw/dw_data.h"
 #include "runtime/dw/dw_renderer.h"
 #include "runtime/dw/field_input.h"
@@ -234,12 +235,10 @@ int FieldEditing::accepttext() {
         loadEditor();
     } else {
         loadEditor();
-        const QString text =
-            input.status == FieldInput::Status::TooLarge
-                ? QStringLiteral("[%1] 항목에 입력한 숫자가 너무 큽니다.")
-                : QStringLiteral("[%1] 항목에는 숫자만 입력할 수 있습니다.\n(부호 +/-, 숫자, 소수점 하나)");
-        messagebox(QStringLiteral("입력 오류"),
-                   text.arg(fieldLabel(field)) + QStringLiteral("\n이전 값으로 되돌립니다."),
+        const RuntimeTexts& texts = runtime_texts();
+        const QString& text =
+            input.status == FieldInput::Status::TooLarge ? texts.inputTooLarge : texts.inputNotANumber;
+        messagebox(texts.inputErrorTitle, text.arg(fieldLabel(field)) + texts.inputRestored,
                    MessageIcon::Exclamation);
         result = -1;
     }

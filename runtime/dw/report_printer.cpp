@@ -1,5 +1,6 @@
 #include "report_printer.h"
 
+#include "runtime/app/runtime_texts.h"
 #include "runtime/dw/dw_renderer.h"
 #include "runtime/dw/no_printer.h"
 #include "runtime/dw/page_geometry.h"
@@ -66,9 +67,10 @@ int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows,
     // pages go out only its cancel button takes input. It stands over the control's window.
     std::unique_ptr<QProgressDialog> progress;
     if (cancelDialog) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("인쇄하고 있습니다..."),
-                                                     QStringLiteral("취소"), 0, int(pages.size()));
-        progress->setWindowTitle(QStringLiteral("인쇄"));
+        const RuntimeTexts& texts = runtime_texts();
+        progress =
+            std::make_unique<QProgressDialog>(texts.printingText, texts.printCancel, 0, int(pages.size()));
+        progress->setWindowTitle(texts.printTitle);
         progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(0);
         progress->adjustSize();

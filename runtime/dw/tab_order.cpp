@@ -4,10 +4,6 @@
 
 namespace vok::dw {
 
-namespace {
-constexpr int kNoTabStop = 32766;
-}
-
 TabOrder::TabOrder(const Definition& definition) {
     for (std::size_t i = 0; i < definition.objects.size(); ++i) {
         const ObjectDef& o = definition.objects[i];

@@ -23,7 +23,7 @@ MdiClient::MdiClient()
     connect(m_vBar, &QScrollBar::valueChanged, this, &MdiClient::layoutSheets);
 }
 
-void MdiClient::setBackColor(long color) {
+void MdiClient::setbackcolor(long color) {
     QPalette p = palette();
     p.setColor(QPalette::Window, color_from_number(color, p));
     setPalette(p);

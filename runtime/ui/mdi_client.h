@@ -13,7 +13,7 @@ class MdiClient : public QWidget {
 public:
     MdiClient();
 
-    void setBackColor(long color);
+    void setbackcolor(long color);
     // Places the sheets and the scroll bars for the area's size and the sheets' minimum sizes.
     void layoutSheets();
 

@@ -12,7 +12,7 @@ Picture::Picture() {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Picture::setPictureName(const QString& name) {
+void Picture::setpicturename(const QString& name) {
     m_pictureName = name;
     m_image = QPixmap(local_path(name));
     update();

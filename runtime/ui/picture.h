@@ -17,15 +17,15 @@ class Picture : public QWidget {
 public:
     Picture();
 
-    void setPictureName(const QString& name);
-    QString pictureName() const { return m_pictureName; }
-    void setOriginalSize(bool on) {
+    void setpicturename(const QString& name);
+    QString picturename() const { return m_pictureName; }
+    void setoriginalsize(bool on) {
         m_originalSize = on;
         update();
     }
-    bool originalSize() const { return m_originalSize; }
-    void setFocusRectangle(bool on) { m_focusRectangle = on; }
-    // Whether the file of pictureName() could be read.
+    bool originalsize() const { return m_originalSize; }
+    void setfocusrectangle(bool on) { m_focusRectangle = on; }
+    // Whether the file of picturename() could be read.
     bool hasImage() const { return !m_image.isNull(); }
 
     template <class W> void onClicked(W* window, void (W::*handler)()) {

@@ -8,10 +8,10 @@ namespace vok {
 
 SingleLineEdit::SingleLineEdit() {
     setFrame(true);
-    setLimit(0);
+    setlimit(0);
 }
 
-void SingleLineEdit::setPassword(bool on) {
+void SingleLineEdit::setpassword(bool on) {
     setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
@@ -19,17 +19,17 @@ void SingleLineEdit::setControlFont(const ControlFont& design) {
     setFont(make_font(design));
 }
 
-void SingleLineEdit::setTextColor(long color) {
+void SingleLineEdit::settextcolor(long color) {
     QPalette p = palette();
     p.setColor(QPalette::Text, color_from_number(color, p));
     setPalette(p);
 }
 
-void SingleLineEdit::setBorder(bool on) {
+void SingleLineEdit::setborder(bool on) {
     setFrame(on);
 }
 
-void SingleLineEdit::setLimit(int limit) {
+void SingleLineEdit::setlimit(int limit) {
     setMaxLength(limit > 0 ? limit : std::numeric_limits<int>::max());
 }
 

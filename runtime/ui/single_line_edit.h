@@ -13,14 +13,14 @@ public:
     SingleLineEdit();
 
     // Masked entry: every typed character shows as the mask character.
-    void setPassword(bool on);
+    void setpassword(bool on);
     void setControlFont(const ControlFont& design);
-    void setTextColor(long color);
-    void setBorder(bool on);
-    void setBorderStyle(int style) { m_borderStyle = style; }
-    int borderStyle() const { return m_borderStyle; }
+    void settextcolor(long color);
+    void setborder(bool on);
+    void setborderstyle(int style) { m_borderStyle = style; }
+    int borderstyle() const { return m_borderStyle; }
     // The most characters it takes; 0 for no limit.
-    void setLimit(int limit);
+    void setlimit(int limit);
 
 private:
     int m_borderStyle = 0;

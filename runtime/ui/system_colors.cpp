@@ -5,8 +5,7 @@
 
 namespace vok {
 
-void install_system_colors() {
-    const QColor face(0xEE, 0xEA, 0xE0);
+void install_system_colors(const QColor& face) {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Button, face);

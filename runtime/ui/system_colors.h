@@ -1,9 +1,12 @@
 #pragma once
 
+class QColor;
+
 namespace vok {
 
-// The desktop colour scheme of the program: window and button faces take the warm neutral of the
-// screen backgrounds, so a sheet wider than its background picture shows no grey seam.
-void install_system_colors();
+// The desktop colour scheme of the program: window and button faces take `face`, the colour the
+// program gives its screen backgrounds, so a sheet wider than its background picture shows no
+// seam.
+void install_system_colors(const QColor& face);
 
 } // namespace vok

@@ -21,7 +21,7 @@ Window::Window(const QString& className, WindowType type, int width, int height)
     : m_className(className), m_type(type), m_width(width), m_height(height),
       m_widget(new WindowWidget(*this)) {
     m_widget->setAutoFillBackground(true);
-    setBackColor(m_backColor);
+    setbackcolor(m_backColor);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.callOnTimeout([this] {
         if (m_open)
@@ -43,24 +43,24 @@ QWidget* Window::widget() const {
     return m_widget.data();
 }
 
-void Window::setTitle(const QString& title) {
+void Window::settitle(const QString& title) {
     m_title = title;
     m_widget->setWindowTitle(title);
 }
 
-void Window::setBackColor(long color) {
+void Window::setbackcolor(long color) {
     m_backColor = color;
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::Window, color_from_number(color, palette));
     m_widget->setPalette(palette);
 }
 
-void Window::setX(int x) {
+void Window::setx(int x) {
     m_x = x;
     moveToPosition();
 }
 
-void Window::setY(int y) {
+void Window::sety(int y) {
     m_y = y;
     moveToPosition();
 }

@@ -61,22 +61,22 @@ public:
     Window* frame() const { return m_frame.data(); }
 
     // Design properties: positions and sizes in layout units, colours as colour numbers.
-    void setTitle(const QString& title);
+    void settitle(const QString& title);
     QString title() const { return m_title; }
-    void setBackColor(long color);
-    long backColor() const { return m_backColor; }
-    void setIcon(const QString& icon) { m_icon = icon; }
+    void setbackcolor(long color);
+    long backcolor() const { return m_backColor; }
+    void seticon(const QString& icon) { m_icon = icon; }
     QString icon() const { return m_icon; }
-    void setTitleBar(bool on) { m_titleBar = on; }
-    void setControlMenu(bool on) { m_controlMenu = on; }
-    void setMinBox(bool on) { m_minBox = on; }
-    void setMaxBox(bool on) { m_maxBox = on; }
-    void setResizable(bool on) { m_resizable = on; }
-    void setCenter(bool on) { m_center = on; }
+    void settitlebar(bool on) { m_titleBar = on; }
+    void setcontrolmenu(bool on) { m_controlMenu = on; }
+    void setminbox(bool on) { m_minBox = on; }
+    void setmaxbox(bool on) { m_maxBox = on; }
+    void setresizable(bool on) { m_resizable = on; }
+    void setcenter(bool on) { m_center = on; }
     int x() const { return m_x; }
     int y() const { return m_y; }
-    void setX(int x);
-    void setY(int y);
+    void setx(int x);
+    void sety(int y);
     int width() const { return m_width; }
     int height() const { return m_height; }
     // false stops the repainting of the window and its controls until it is switched on again.

@@ -32,7 +32,7 @@ TEST_F(DwDataTest, RowsChangesAndSignalsWithoutWidgets) {
     QObject::connect(&data, &DwData::rowsChanged, [&] { ++rowsChanged; });
     QObject::connect(&data, &DwData::cellChanged, [&](int, int) { ++cellsChanged; });
     QObject::connect(&data, &DwData::definitionChanged, [&] { ++definitionChanged; });
-    data.setDataObject("t_data");
+    data.setdataobject("t_data");
     EXPECT_EQ(rowsChanged, 1); // its own empty rows
     EXPECT_EQ(data.insertrow(0), 1);
     EXPECT_EQ(data.setitem(1, "b", dec("2.25")), 1);
@@ -41,7 +41,7 @@ TEST_F(DwDataTest, RowsChangesAndSignalsWithoutWidgets) {
     EXPECT_EQ(data.modify("datawindow.print.preview=yes"), "");
     EXPECT_EQ(data.object("a_t").setText("가"), 1);
     EXPECT_EQ(data.object("a_t").text(), "가");
-    EXPECT_EQ(data.setPrintOrientation(1), 1);
+    EXPECT_EQ(data.setprintorientation(1), 1);
     EXPECT_EQ(definitionChanged, 3);
     EXPECT_TRUE(data.definition()->print.preview);
 }
@@ -49,10 +49,10 @@ TEST_F(DwDataTest, RowsChangesAndSignalsWithoutWidgets) {
 TEST_F(DwDataTest, SharedRowsOutliveTheirControlsForAPrint) {
     auto primary = std::make_unique<DwData>();
     DwData secondary;
-    primary->setDataObject("t_data");
+    primary->setdataobject("t_data");
     primary->insertrow(0);
     primary->setitem(1, "a", dec("7"));
-    secondary.setDataObject("t_data");
+    secondary.setdataobject("t_data");
     ASSERT_EQ(primary->sharedata(secondary), 1);
     const std::shared_ptr<const RowBuffer> printing = secondary.sharedRows();
     EXPECT_EQ(secondary.sharedata(*primary), -1); // already the primary of these rows

@@ -44,7 +44,7 @@ protected:
         m_window.resize(400, 400);
         m_dw = new DataWindowControl(&m_window);
         m_dw->setGeometry(0, 0, 400, 400);
-        m_dw->setDataObject("t_edit");
+        m_dw->setdataobject("t_edit");
         m_dw->insertrow(0);
         m_window.show();
         m_window.activateWindow();

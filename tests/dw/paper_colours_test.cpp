@@ -71,9 +71,9 @@ protected:
         m_saved = QApplication::palette();
         QApplication::setPalette(darkScheme());
         m_control = std::make_unique<DataWindowControl>();
-        dw().setBorder(false);
+        dw().setborder(false);
         dw().resize(900, 600);
-        dw().setDataObject("t_paper");
+        dw().setdataobject("t_paper");
         dw().insertrow(0);
         ASSERT_EQ(dw().modify("datawindow.print.preview=yes datawindow.print.preview.zoom=100 "
                               "datawindow.print.margin.left=0 datawindow.print.margin.top=0"),

@@ -34,7 +34,7 @@ protected:
         register_definition(d);
         m_window = new QWidget;
         m_dw = new DataWindowControl(m_window);
-        m_dw->setDataObject("t_three_pages");
+        m_dw->setdataobject("t_three_pages");
         for (int i = 0; i < 5; ++i)
             m_dw->insertrow(0);
         m_window->show();

@@ -97,9 +97,9 @@ TEST(Renderer, FilledTextBoxBorderAndValues) {
     register_definition(d);
 
     DataWindowControl dw;
-    dw.setBorder(false);
+    dw.setborder(false);
     dw.resize(300, 60);
-    dw.setDataObject("t_render");
+    dw.setdataobject("t_render");
     dw.insertrow(0);
     QImage image = grab(dw);
     EXPECT_EQ(image.pixelColor(65, 25), QColor(Qt::red));    // inside the filled box, past its text
@@ -132,12 +132,12 @@ TEST(Renderer, ScrollBarsWhenTheBandIsTallerThanTheControl) {
     Definition d = test::form("t_tall", {"a", "b", "c", "d"}, 0); // 400 units = 100 pixels high
     register_definition(d);
     DataWindowControl dw;
-    dw.setBorder(false);
+    dw.setborder(false);
     dw.resize(200, 60);
-    dw.setDataObject("t_tall");
+    dw.setdataobject("t_tall");
     dw.insertrow(0);
     EXPECT_EQ(dw.verticalScrollBar()->maximum(), 0) << "no scroll bar unless the control has one";
-    dw.setVScrollBar(true);
+    dw.setvscrollbar(true);
     dw.show();
     EXPECT_GT(dw.verticalScrollBar()->maximum(), 0);
     dw.resize(200, 200);
@@ -151,9 +151,9 @@ TEST(Renderer, TheScrollBarThumbStandsOutFromItsTrack) {
     QWidget window;
     auto* dw = new DataWindowControl(&window);
     dw->resize(200, 60);
-    dw->setDataObject("t_thumb");
+    dw->setdataobject("t_thumb");
     dw->insertrow(0);
-    dw->setVScrollBar(true);
+    dw->setvscrollbar(true);
     window.show();
     QCoreApplication::processEvents();
     QScrollBar* bar = dw->verticalScrollBar();
@@ -181,9 +181,9 @@ TEST(Renderer, PreviewShowsThePageOnAGreyBackdropAtItsZoom) {
     register_definition(d);
 
     DataWindowControl dw;
-    dw.setBorder(false);
+    dw.setborder(false);
     dw.resize(900, 300);
-    dw.setDataObject("t_preview");
+    dw.setdataobject("t_preview");
     dw.insertrow(0);
     ASSERT_EQ(dw.modify("datawindow.print.preview=yes datawindow.print.preview.zoom=50 "
                         "datawindow.print.margin.left=0 datawindow.print.margin.top=0"),
@@ -202,7 +202,7 @@ TEST(Renderer, PreviewShowsThePageOnAGreyBackdropAtItsZoom) {
     EXPECT_EQ(dw.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(narrow.pixelColor(1, 100), QColor(Qt::white));
     EXPECT_EQ(narrow.pixelColor(298, 100), QColor(Qt::white));
-    dw.setHScrollBar(true);
+    dw.sethscrollbar(true);
     EXPECT_GT(dw.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(grab(dw).pixelColor(1, 100), QColor(128, 128, 128));
 }

@@ -1,4 +1,5 @@
 #include "dw_test_definitions.h"
+#include "runtime/app/runtime_texts.h"
 #include "runtime/dw/data_window_control.h"
 #include "runtime/dw/dw_registry.h"
 #include "runtime/dw/expression.h"
@@ -50,7 +51,7 @@ class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         register_definition(reportDefinition());
-        m_dw.setDataObject("t_report");
+        m_dw.setdataobject("t_report");
     }
     DataWindowControl m_dw;
 };
@@ -114,12 +115,12 @@ TEST_F(ReportTest, ObjectTreeTextFilenameAndOrientation) {
     EXPECT_EQ(m_dw.object("t_33").setFilename("x"), -1);
     EXPECT_EQ(m_dw.object("nothing").setText("x"), -1);
     EXPECT_FALSE(m_dw.object("nothing").exists());
-    EXPECT_EQ(m_dw.printOrientation(), 0);
-    EXPECT_EQ(m_dw.setPrintOrientation(2), 1);
-    EXPECT_EQ(m_dw.printOrientation(), 2);
-    EXPECT_EQ(m_dw.setPrintOrientation(7), -1);
-    m_dw.setDataObject("t_report"); // a fresh copy starts from the design values
-    EXPECT_EQ(m_dw.printOrientation(), 0);
+    EXPECT_EQ(m_dw.printorientation(), 0);
+    EXPECT_EQ(m_dw.setprintorientation(2), 1);
+    EXPECT_EQ(m_dw.printorientation(), 2);
+    EXPECT_EQ(m_dw.setprintorientation(7), -1);
+    m_dw.setdataobject("t_report"); // a fresh copy starts from the design values
+    EXPECT_EQ(m_dw.printorientation(), 0);
     EXPECT_EQ(m_dw.object("t_33").text(), "");
 }
 
@@ -136,7 +137,7 @@ TEST_F(ReportTest, PrintsOneA4PortraitPageToPdf) {
     set_print_to_file(pdf);
     set_today_override(QDate(2024, 3, 5));
     DataWindowControl source;
-    source.setDataObject("t_report");
+    source.setdataobject("t_report");
     source.insertrow(0);
     source.setitem(1, "f_1", dec("-7"));
     source.setitem(1, "f_2", dec("180"));
@@ -144,7 +145,7 @@ TEST_F(ReportTest, PrintsOneA4PortraitPageToPdf) {
     m_dw.modify(" datawindow.print.margin.left = '250'  datawindow.print.margin.right = '250' "
                 " datawindow.print.margin.top = '150'  datawindow.print.margin.bottom = '150' "
                 "datawindow.print.preview = Yes");
-    m_dw.setPrintOrientation(2);
+    m_dw.setprintorientation(2);
     m_dw.object("t_33").setText("한우수소");
     m_dw.object("p_1").setFilename(dir.filePath("missing\\nuv_logo.JPG")); // draws nothing, says nothing
     EXPECT_EQ(m_dw.print(true), 1);
@@ -163,6 +164,10 @@ TEST_F(ReportTest, PrintsOneA4PortraitPageToPdf) {
 TEST_F(ReportTest, PrintWithoutPrinterFailsAndSaysSo) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
+    RuntimeTexts texts;
+    texts.printTitle = "인쇄";
+    texts.noPrinterText = "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하십시오.";
+    set_runtime_texts(texts);
     MessageBoxRecorder boxes;
     for (const bool cancelDialog : {true, false}) {
         EXPECT_EQ(m_dw.print(cancelDialog), -1);

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(RowBufferTest, SetItemRoundsToDeclaredPlacesAndRefusesWhatCannotBeStored) {
     DataWindowControl dw;
-    dw.setDataObject("t_one_place");
+    dw.setdataobject("t_one_place");
     EXPECT_EQ(dw.dataobject(), "t_one_place");
     EXPECT_EQ(dw.insertrow(0), 1);
     EXPECT_EQ(dw.insertrow(0), 2);
@@ -61,7 +61,7 @@ TEST_F(RowBufferTest, InsertResetAndUnknownDataObject) {
     DataWindowControl dw;
     EXPECT_EQ(dw.insertrow(0), -1);
     EXPECT_EQ(dw.reset(), -1);
-    dw.setDataObject("t_no_place");
+    dw.setdataobject("t_no_place");
     EXPECT_EQ(dw.insertrow(0), 1);
     dw.setitem(1, "a", dec("1"));
     EXPECT_EQ(dw.insertrow(1), 1); // before row 1: the old row moves to 2
@@ -70,7 +70,7 @@ TEST_F(RowBufferTest, InsertResetAndUnknownDataObject) {
     EXPECT_EQ(dw.reset(), 1);
     EXPECT_EQ(dw.rowcount(), 0);
 
-    dw.setDataObject("no_such_object");
+    dw.setdataobject("no_such_object");
     EXPECT_EQ(dw.dataobject(), "no_such_object");
     EXPECT_EQ(dw.definition(), nullptr);
     EXPECT_EQ(dw.insertrow(0), -1);
@@ -79,10 +79,10 @@ TEST_F(RowBufferTest, InsertResetAndUnknownDataObject) {
 
 TEST_F(RowBufferTest, SharedataShowsTheVeryRowsBothWays) {
     DataWindowControl owner, report;
-    owner.setDataObject("t_no_place");
+    owner.setdataobject("t_no_place");
     owner.insertrow(0);
     owner.setitem(1, "a", dec("4"));
-    report.setDataObject("t_no_place");
+    report.setdataobject("t_no_place");
     report.insertrow(0);
     report.insertrow(0);
     ASSERT_EQ(owner.sharedata(report), 1);
@@ -95,7 +95,7 @@ TEST_F(RowBufferTest, SharedataShowsTheVeryRowsBothWays) {
 
     // a control that the report shares onward joins the same rows
     DataWindowControl third;
-    third.setDataObject("t_no_place");
+    third.setdataobject("t_no_place");
     EXPECT_EQ(report.sharedata(third), 1);
     third.setitem(1, "a", dec("9"));
     EXPECT_EQ(owner.getitemdecimal(1, "a"), dec("9"));
@@ -116,46 +116,46 @@ TEST_F(RowBufferTest, SharedataRefusals) {
     };
     for (const Case& c : cases) {
         DataWindowControl owner, target;
-        owner.setDataObject(c.owner);
+        owner.setdataobject(c.owner);
         owner.insertrow(0);
-        target.setDataObject(c.target);
+        target.setdataobject(c.target);
         EXPECT_EQ(owner.sharedata(target), -1) << c.owner << " " << c.target;
         EXPECT_EQ(target.rowcount(), 0);
     }
     DataWindowControl self;
-    self.setDataObject("t_no_place");
+    self.setdataobject("t_no_place");
     EXPECT_EQ(self.sharedata(self), -1);
 }
 
 TEST_F(RowBufferTest, ShareEndsWhenEitherSideIsDestroyedOrChangesItsDataObject) {
     auto owner = std::make_unique<DataWindowControl>();
     auto report = std::make_unique<DataWindowControl>();
-    owner->setDataObject("t_no_place");
+    owner->setdataobject("t_no_place");
     owner->insertrow(0);
-    report->setDataObject("t_no_place");
+    report->setdataobject("t_no_place");
     ASSERT_EQ(owner->sharedata(*report), 1);
     owner.reset();
     EXPECT_EQ(report->rowcount(), 0);
     EXPECT_EQ(report->insertrow(0), 1); // works on its own rows again
 
     owner = std::make_unique<DataWindowControl>();
-    owner->setDataObject("t_no_place");
+    owner->setdataobject("t_no_place");
     owner->insertrow(0);
     ASSERT_EQ(owner->sharedata(*report), 1);
     report.reset(); // the owner must not keep a dangling secondary
     owner->setitem(1, "a", dec("1"));
-    owner->setDataObject("t_no_place");
+    owner->setdataobject("t_no_place");
     EXPECT_EQ(owner->rowcount(), 0);
 
     DataWindowControl other;
-    other.setDataObject("t_no_place");
+    other.setdataobject("t_no_place");
     owner->insertrow(0);
     ASSERT_EQ(owner->sharedata(other), 1);
-    other.setDataObject("t_no_place");
+    other.setdataobject("t_no_place");
     other.insertrow(0);
     other.setitem(1, "a", dec("3"));
     EXPECT_TRUE(owner->getitemdecimal(1, "a").isNull());
-    owner->setDataObject("t_no_place"); // the owner's new definition ends no one else's rows twice
+    owner->setdataobject("t_no_place"); // the owner's new definition ends no one else's rows twice
     EXPECT_EQ(other.getitemdecimal(1, "a"), dec("3"));
 }
 

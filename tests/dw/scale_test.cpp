@@ -35,11 +35,11 @@ class t_scale : public Window {
 public:
     explicit t_scale(const QString& dataobject) : Window("t_scale", WindowType::Main, 4000, 3000) {
         dw_1 = new DataWindowControl;
-        dw_1->setBorder(false);
-        dw_1->setHScrollBar(true);
-        dw_1->setVScrollBar(true);
+        dw_1->setborder(false);
+        dw_1->sethscrollbar(true);
+        dw_1->setvscrollbar(true);
         place(*dw_1, {100, 100, kWidth, kHeight, 0});
-        dw_1->setDataObject(dataobject);
+        dw_1->setdataobject(dataobject);
         dw_1->insertrow(0);
     }
     DataWindowControl* dw_1;

@@ -10,6 +10,7 @@
 #include "runtime/ui/window_registry.h"
 #include "screens/register_definitions.h"
 #include "shell/globals.h"
+#include "shell/vok_texts.h"
 
 #include "tests/support/qt_application.h"
 
@@ -26,7 +27,7 @@ public:
         place(*p_1, {3049, 100, 421, 128});
         place(*dw_1, {329, 320, 3863, 1916, 10});
         p_1->onClicked(this, &t_source::p_1_clicked);
-        dw_1->setDataObject("dw_step_2");
+        dw_1->setdataobject("dw_step_2");
     }
     void p_1_clicked() { ++m_clicks; }
 
@@ -40,6 +41,7 @@ class ReportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ensure_qapplication();
+        set_runtime_texts(vok_runtime_texts());
         screens::register_definitions();
         report::register_definitions();
         report::register_windows();

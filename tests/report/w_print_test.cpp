@@ -69,13 +69,13 @@ TEST_F(ReportWindowTest, SetUpSharesTheRowAndShowsThePreview) {
     EXPECT_EQ(print.marginBottom, 150);
     EXPECT_TRUE(print.preview);
     EXPECT_EQ(print.previewZoom, 84);
-    EXPECT_EQ(preview->dw_report->printOrientation(), 2);
+    EXPECT_EQ(preview->dw_report->printorientation(), 2);
     EXPECT_TRUE(preview->redraw());
     EXPECT_EQ(preview->of_changereportdw(), 1);
     const QString dir = gs_cur_dir + "\\bmp\\sub02\\";
-    EXPECT_EQ(preview->p_1->pictureName(), dir + "btn_print.gif");
-    EXPECT_EQ(preview->p_2->pictureName(), dir + "sub_mbg3.jpg");
-    EXPECT_EQ(preview->p_3->pictureName(), dir + "btn_종료.jpg");
+    EXPECT_EQ(preview->p_1->picturename(), dir + "btn_print.gif");
+    EXPECT_EQ(preview->p_2->picturename(), dir + "sub_mbg3.jpg");
+    EXPECT_EQ(preview->p_3->picturename(), dir + "btn_종료.jpg");
     EXPECT_TRUE(preview->p_1->hasImage() && preview->p_2->hasImage() && preview->p_3->hasImage());
 }
 
@@ -108,7 +108,7 @@ TEST_F(ReportWindowTest, SetUpFailuresShowTheirMessageAndLeaveTheWindowOpen) {
     for (const Case& c : cases) {
         gsreportdw = c.name;
         t_source* source = openSource();
-        source->dw_1->setDataObject(c.sourceObject);
+        source->dw_1->setdataobject(c.sourceObject);
         source->dw_1->insertrow(0);
         m_boxes.clear();
         w_print* preview = openPreview(source->dw_1);
@@ -121,7 +121,7 @@ TEST_F(ReportWindowTest, SetUpFailuresShowTheirMessageAndLeaveTheWindowOpen) {
             EXPECT_EQ(loaded->print.marginLeft, 110);
             EXPECT_EQ(loaded->print.marginTop, 96);
             EXPECT_FALSE(loaded->print.preview);
-            EXPECT_EQ(preview->dw_report->printOrientation(), 2);
+            EXPECT_EQ(preview->dw_report->printorientation(), 2);
             EXPECT_EQ(preview->dw_report->object("t_33").text(), "한우수소");
             // with no row the detail band, and every object in it, is not drawn
             const QImage image = preview->dw_report->viewport()->grab().toImage();
@@ -144,7 +144,7 @@ TEST_F(ReportWindowTest, LogoPathIsThePlainConcatenation) {
         w_print* preview = openPreviewOnTable();
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->dw_report->object("p_1").filename(), dir + logo);
-        EXPECT_EQ(preview->dw_report->printOrientation(), 2);
+        EXPECT_EQ(preview->dw_report->printorientation(), 2);
         EXPECT_EQ(preview->dw_report->object("t_33").text(), "한우수소") << "a missing logo stops nothing";
         EXPECT_TRUE(m_boxes.records().empty());
         destroy_all_windows();

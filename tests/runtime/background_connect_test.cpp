@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace vok;
-using vok::test::connect_dbparm;
+using vok::connect_dbparm;
 using vok::test::TestRunFolder;
 
 namespace {
@@ -20,8 +20,8 @@ constexpr int kBusyTimeout = 200;
 
 Transaction make_transaction(const QString& dbparm) {
     Transaction t;
-    t.setDbms("ODBC");
-    t.setDbParm(dbparm);
+    t.setdbms("ODBC");
+    t.setdbparm(dbparm);
     t.setBusyTimeout(kBusyTimeout);
     return t;
 }
@@ -86,12 +86,12 @@ TEST(BackgroundConnect, ConnectGivesWhatConnectingItselfWouldGive) {
         start_background_connect("ODBC", c.background, kBusyTimeout);
         Transaction t = make_transaction(c.connect);
         t.connect();
-        EXPECT_EQ(t.sqlCode(), c.sqlCode);
-        EXPECT_EQ(t.sqlErrText(), c.text);
+        EXPECT_EQ(t.sqlcode(), c.sqlCode);
+        EXPECT_EQ(t.sqlerrtext(), c.text);
         EXPECT_EQ(t.isConnected(), c.sqlCode == 0);
         if (t.isConnected()) {
             t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? )", {QStringLiteral("x")});
-            EXPECT_EQ(t.sqlCode(), 0) << "the connection is usable on this thread";
+            EXPECT_EQ(t.sqlcode(), 0) << "the connection is usable on this thread";
             t.rollback();
         }
     }
@@ -106,5 +106,5 @@ TEST(BackgroundConnect, OneThatIsNeverTakenIsClosedWhenAnotherStarts) {
                                          QDir::currentPath()));
     Transaction t = make_transaction(connect_dbparm(folder.password()));
     t.connect();
-    EXPECT_EQ(t.sqlCode(), 0) << t.sqlErrText().toStdString();
+    EXPECT_EQ(t.sqlcode(), 0) << t.sqlerrtext().toStdString();
 }

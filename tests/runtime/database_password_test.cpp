@@ -1,5 +1,6 @@
 #include "runtime/db/database_password.h"
 
+#include "shell/database_settings.h"
 #include "tests/support/environment_guard.h"
 
 #include <QDir>
@@ -39,13 +40,13 @@ int mode_of(const QString& path) {
 } // namespace
 
 TEST_F(DatabasePasswordTest, MissingSettingSaysWhereToPutIt) {
-    EXPECT_EQ(database_password_file(), m_home.path() + "/.config/vok/db-password");
-    const DatabasePasswordSetting setting = read_database_password();
+    EXPECT_EQ(database_password_file(kDatabasePasswordNames), m_home.path() + "/.config/vok/db-password");
+    const DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
     EXPECT_EQ(setting.status, Status::Missing);
     EXPECT_TRUE(setting.problem.contains("VOK_DB_PASSWORD"));
-    EXPECT_TRUE(setting.problem.contains(database_password_file()));
+    EXPECT_TRUE(setting.problem.contains(database_password_file(kDatabasePasswordNames)));
     qputenv("XDG_CONFIG_HOME", (m_home.path() + "/xdg").toUtf8());
-    EXPECT_EQ(database_password_file(), m_home.path() + "/xdg/vok/db-password");
+    EXPECT_EQ(database_password_file(kDatabasePasswordNames), m_home.path() + "/xdg/vok/db-password");
 }
 
 TEST_F(DatabasePasswordTest, WrittenFileIsOwnerOnlyAndNeverReplaced) {
@@ -55,21 +56,22 @@ TEST_F(DatabasePasswordTest, WrittenFileIsOwnerOnlyAndNeverReplaced) {
         EXPECT_TRUE(c.isLetterOrNumber() && c.unicode() < 128);
     EXPECT_NE(generate_database_password(), password);
 
-    const QString path = database_password_file();
+    const QString path = database_password_file(kDatabasePasswordNames);
     ASSERT_EQ(write_database_password_file(path, password), "");
     EXPECT_EQ(mode_of(path), 0600);
     EXPECT_EQ(mode_of(QFileInfo(path).absolutePath()), 0700);
     EXPECT_NE(write_database_password_file(path, "Other12"), "");
-    const DatabasePasswordSetting setting = read_database_password();
+    const DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
     EXPECT_EQ(setting.status, Status::Found);
     EXPECT_EQ(setting.password, password);
 
     qputenv("VOK_DB_PASSWORD", "FromEnv1");
-    EXPECT_EQ(read_database_password().password, "FromEnv1") << "the environment comes first";
+    EXPECT_EQ(read_database_password(kDatabasePasswordNames).password, "FromEnv1")
+        << "the environment comes first";
 }
 
 TEST_F(DatabasePasswordTest, FailedWriteLeavesNoFileAndAnEmptyPasswordIsNeverWritten) {
-    const QString path = database_password_file();
+    const QString path = database_password_file(kDatabasePasswordNames);
     EXPECT_NE(write_database_password_file(path, QString()), "");
     EXPECT_FALSE(QFile::exists(path)) << "no file for an empty password";
 
@@ -85,24 +87,24 @@ TEST_F(DatabasePasswordTest, FailedWriteLeavesNoFileAndAnEmptyPasswordIsNeverWri
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_NE(problem, "");
     EXPECT_FALSE(QFile::exists(path)) << "the partial file is removed";
-    EXPECT_EQ(read_database_password().status, Status::Missing);
+    EXPECT_EQ(read_database_password(kDatabasePasswordNames).status, Status::Missing);
 
     ASSERT_EQ(write_database_password_file(path, "Abc1234"), "") << "a later run can write it";
-    EXPECT_EQ(read_database_password().password, "Abc1234");
+    EXPECT_EQ(read_database_password(kDatabasePasswordNames).password, "Abc1234");
 }
 
 TEST_F(DatabasePasswordTest, UnusableSettingsNameTheProblemButNeverTheValue) {
-    const QString path = database_password_file();
+    const QString path = database_password_file(kDatabasePasswordNames);
     ASSERT_EQ(write_database_password_file(path, "Abc1234"), "");
     ::chmod(QFile::encodeName(path).constData(), 0644);
-    DatabasePasswordSetting setting = read_database_password();
+    DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
     EXPECT_EQ(setting.status, Status::Unusable);
     EXPECT_TRUE(setting.problem.contains("chmod 600"));
     EXPECT_FALSE(setting.problem.contains("Abc1234"));
 
     for (const char* value : {"", "a;PWD=b", "it's", "{x}", "two words"}) {
         qputenv("VOK_DB_PASSWORD", value);
-        setting = read_database_password();
+        setting = read_database_password(kDatabasePasswordNames);
         EXPECT_EQ(setting.status, Status::Unusable) << value;
         EXPECT_TRUE(*value == 0 || !setting.problem.contains(value));
     }

@@ -1,6 +1,7 @@
 // Another program holding the database of the current directory: "exclusive" connects with
 // Exclusive=1, "shared" keeps a read lock. Prints "ready" and holds until its input closes.
 #include "runtime/db/transaction.h"
+#include "shell/database_settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,20 +10,16 @@
 int main(int argc, char** argv) {
     const bool exclusive = argc > 1 && std::strcmp(argv[1], "exclusive") == 0;
     vok::Transaction transaction;
-    transaction.setDbms("ODBC");
-    transaction.setDbParm(
-        QStringLiteral("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;"
-                       "Exclusive=%1;PWD=%2'")
-            .arg(exclusive ? 1 : 0)
-            .arg(qEnvironmentVariable("VOK_DB_PASSWORD")));
+    transaction.setdbms("ODBC");
+    transaction.setdbparm(vok::connect_dbparm(qEnvironmentVariable("VOK_DB_PASSWORD"), exclusive));
     transaction.connect();
     if (!exclusive) {
         // In exclusive locking mode the first read takes a shared lock and keeps it.
         transaction.execute("PRAGMA locking_mode = EXCLUSIVE");
         transaction.selectRow("SELECT count(*) FROM sqlite_master");
     }
-    if (transaction.sqlCode() != 0) {
-        std::printf("failed %s\n", qPrintable(transaction.sqlErrText()));
+    if (transaction.sqlcode() != 0) {
+        std::printf("failed %s\n", qPrintable(transaction.sqlerrtext()));
         return 1;
     }
     std::printf("ready\n");

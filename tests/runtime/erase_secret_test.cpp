@@ -31,9 +31,9 @@ TEST(EraseSecret, EmptiesTheTextAndLeavesSharedCopiesAndLiteralsAlone) {
 
 TEST(EraseSecret, TransactionLetsGoOfItsConnectString) {
     Transaction t;
-    t.setDbParm(QStringLiteral("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};PWD=") +
+    t.setdbparm(QStringLiteral("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};PWD=") +
                 QString::number(42) + "'");
-    ASSERT_TRUE(t.dbParm().contains("PWD=42"));
-    t.eraseDbParm();
-    EXPECT_TRUE(t.dbParm().isEmpty());
+    ASSERT_TRUE(t.dbparm().contains("PWD=42"));
+    t.erasedbparm();
+    EXPECT_TRUE(t.dbparm().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "runtime/app/runtime_error.h"
+#include "runtime/app/runtime_texts.h"
 #include "runtime/ui/message_box.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ TEST(MessageBox, RecorderTakesEveryBoxAndReleasesTheHook) {
 }
 
 TEST(MessageBox, RuntimeErrorIsAStopBoxThatNamesTheScript) {
+    RuntimeTexts texts;
+    texts.runtimeErrorTitle = "실행 오류";
+    texts.runtimeErrorText = "%1\n\n위치: %2.%3\n이 작업은 중단되었습니다.";
+    set_runtime_texts(texts);
     MessageBoxRecorder recorder;
     runtime_error("w_step_2", "f_simul_1", "계산 결과가 너무 큽니다.");
     ASSERT_EQ(recorder.records().size(), 1u);

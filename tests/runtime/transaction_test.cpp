@@ -13,16 +13,16 @@
 #include <functional>
 
 using namespace vok;
-using vok::test::connect_dbparm;
+using vok::connect_dbparm;
 using vok::test::TestRunFolder;
 
 namespace {
 
 Transaction make_transaction(const QString& password, bool exclusive = false) {
     Transaction t;
-    t.setDbms("ODBC");
-    t.setAutoCommit(false);
-    t.setDbParm(connect_dbparm(password, exclusive));
+    t.setdbms("ODBC");
+    t.setautocommit(false);
+    t.setdbparm(connect_dbparm(password, exclusive));
     t.setBusyTimeout(200);
     return t;
 }
@@ -39,7 +39,7 @@ TEST(Transaction, ConnectFailuresReportTheEnginesTextAndTouchNothing) {
     const ConnectFailure cases[] = {
         {"no database file", [](TestRunFolder& f, Transaction&) { QFile::remove(f.databasePath()); },
          "unable to open database file"},
-        {"wrong password", [](TestRunFolder&, Transaction& t) { t.setDbParm(connect_dbparm("Wrong12")); },
+        {"wrong password", [](TestRunFolder&, Transaction& t) { t.setdbparm(connect_dbparm("Wrong12")); },
          "file is encrypted or is not a database"},
         {"not a database",
          [](TestRunFolder& f, Transaction&) {
@@ -48,13 +48,13 @@ TEST(Transaction, ConnectFailuresReportTheEnginesTextAndTouchNothing) {
              file.write(QByteArray(4096, 'x'));
          },
          "file is encrypted or is not a database"},
-        {"other interface", [](TestRunFolder&, Transaction& t) { t.setDbms("OLE DB"); }, "not supported"},
+        {"other interface", [](TestRunFolder&, Transaction& t) { t.setdbms("OLE DB"); }, "not supported"},
         {"other driver",
          [](TestRunFolder& f, Transaction& t) {
-             t.setDbParm("ConnectString='DRIVER={SQL Server};DBQ=.\\db\\VOK.mdb;PWD=" + f.password() + "'");
+             t.setdbparm("ConnectString='DRIVER={SQL Server};DBQ=.\\db\\VOK.mdb;PWD=" + f.password() + "'");
          },
          "driver {SQL Server} is not available"},
-        {"no connect string", [](TestRunFolder&, Transaction& t) { t.setDbParm("Async=1"); },
+        {"no connect string", [](TestRunFolder&, Transaction& t) { t.setdbparm("Async=1"); },
          "no ConnectString"},
     };
     for (const ConnectFailure& c : cases) {
@@ -64,10 +64,10 @@ TEST(Transaction, ConnectFailuresReportTheEnginesTextAndTouchNothing) {
         c.arrange(folder, t);
         const auto before = folder.snapshot();
         t.connect();
-        EXPECT_EQ(t.sqlCode(), -1);
+        EXPECT_EQ(t.sqlcode(), -1);
         EXPECT_FALSE(t.isConnected());
-        EXPECT_TRUE(t.sqlErrText().contains(c.text, Qt::CaseInsensitive)) << t.sqlErrText().toStdString();
-        EXPECT_FALSE(t.sqlErrText().contains(folder.password()));
+        EXPECT_TRUE(t.sqlerrtext().contains(c.text, Qt::CaseInsensitive)) << t.sqlerrtext().toStdString();
+        EXPECT_FALSE(t.sqlerrtext().contains(folder.password()));
         EXPECT_EQ(folder.snapshot(), before);
     }
 }
@@ -77,10 +77,10 @@ TEST(Transaction, DatabaseFileIsFoundFromTheCurrentDirectoryAtConnect) {
     Transaction t = make_transaction(folder.password());
     QDir::setCurrent(QDir::tempPath());
     t.connect();
-    EXPECT_EQ(t.sqlCode(), -1);
+    EXPECT_EQ(t.sqlcode(), -1);
     QDir::setCurrent(folder.path());
     t.connect();
-    EXPECT_EQ(t.sqlCode(), 0) << t.sqlErrText().toStdString();
+    EXPECT_EQ(t.sqlcode(), 0) << t.sqlerrtext().toStdString();
 }
 
 TEST(Transaction, ExclusiveConnectionShutsOutOtherPrograms) {
@@ -90,41 +90,41 @@ TEST(Transaction, ExclusiveConnectionShutsOutOtherPrograms) {
     const auto before = folder.snapshot();
     Transaction t = make_transaction(folder.password());
     t.connect();
-    EXPECT_EQ(t.sqlCode(), -1);
-    EXPECT_EQ(t.sqlErrText(), "database is locked");
+    EXPECT_EQ(t.sqlcode(), -1);
+    EXPECT_EQ(t.sqlerrtext(), "database is locked");
     EXPECT_EQ(folder.snapshot(), before);
     vok::test::stop_holder(holder);
     t.connect();
-    EXPECT_EQ(t.sqlCode(), 0) << t.sqlErrText().toStdString();
+    EXPECT_EQ(t.sqlcode(), 0) << t.sqlerrtext().toStdString();
 }
 
 TEST(Transaction, ResultCodes) {
     TestRunFolder folder;
     Transaction t = make_transaction(folder.password());
     t.connect();
-    ASSERT_EQ(t.sqlCode(), 0);
+    ASSERT_EQ(t.sqlcode(), 0);
 
     QString pw = "unchanged";
     t.selectInto("select Pw from User_Info ", {}, pw);
-    EXPECT_EQ(t.sqlCode(), 100);
+    EXPECT_EQ(t.sqlcode(), 100);
     EXPECT_EQ(pw, "unchanged");
     t.execute("update User_Info SET Pw = ? ", {"x"});
-    EXPECT_EQ(t.sqlCode(), 100);
+    EXPECT_EQ(t.sqlcode(), 100);
     t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {"a"});
-    EXPECT_EQ(t.sqlCode(), 0);
-    EXPECT_EQ(t.sqlNRows(), 1);
+    EXPECT_EQ(t.sqlcode(), 0);
+    EXPECT_EQ(t.sqlnrows(), 1);
     t.selectInto("select Pw from User_Info ", {}, pw);
-    EXPECT_EQ(t.sqlCode(), 0);
+    EXPECT_EQ(t.sqlcode(), 0);
     EXPECT_EQ(pw, "a");
     t.execute("INSERT INTO User_Info ( Pw ) VALUES ( NULL ) ");
     std::int16_t count = 0;
     t.selectInto("SELECT COUNT ( pw ) FROM User_Info ", {}, count);
     EXPECT_EQ(count, 1);
     t.selectInto("select Pw from User_Info ", {}, pw);
-    EXPECT_EQ(t.sqlCode(), -1) << "a singleton select of two rows";
+    EXPECT_EQ(t.sqlcode(), -1) << "a singleton select of two rows";
     t.execute("select Pw from No_Such_Table ");
-    EXPECT_EQ(t.sqlCode(), -1);
-    EXPECT_EQ(t.sqlErrText(), "no such table: No_Such_Table");
+    EXPECT_EQ(t.sqlcode(), -1);
+    EXPECT_EQ(t.sqlerrtext(), "no such table: No_Such_Table");
 }
 
 TEST(Transaction, ChangesAreDurableOnlyAtCommitAndRollbackKeepsTheFailureText) {
@@ -134,10 +134,10 @@ TEST(Transaction, ChangesAreDurableOnlyAtCommitAndRollbackKeepsTheFailureText) {
         t.connect();
         t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {"lost"});
         t.execute("INSERT INTO Missing ( Pw ) VALUES ( ? ) ", {"x"});
-        ASSERT_EQ(t.sqlCode(), -1);
+        ASSERT_EQ(t.sqlcode(), -1);
         t.rollback();
-        EXPECT_EQ(t.sqlCode(), 0);
-        EXPECT_EQ(t.sqlErrText(), "no such table: Missing");
+        EXPECT_EQ(t.sqlcode(), 0);
+        EXPECT_EQ(t.sqlerrtext(), "no such table: Missing");
         t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {"never committed"});
     }
     EXPECT_TRUE(folder.rows("SELECT Pw FROM User_Info").empty());
@@ -146,7 +146,7 @@ TEST(Transaction, ChangesAreDurableOnlyAtCommitAndRollbackKeepsTheFailureText) {
         t.connect();
         t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {"kept"});
         t.commit();
-        EXPECT_EQ(t.sqlCode(), 0);
+        EXPECT_EQ(t.sqlcode(), 0);
     }
     ASSERT_EQ(folder.rows("SELECT Pw FROM User_Info").size(), 1u);
     EXPECT_EQ(folder.rows("SELECT Pw FROM User_Info")[0][0], "kept");
@@ -160,7 +160,7 @@ TEST(Transaction, BoundValuesStayData) {
     values.push_back("");
     for (const QString& value : values) {
         t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {value});
-        ASSERT_EQ(t.sqlCode(), 0) << t.sqlErrText().toStdString();
+        ASSERT_EQ(t.sqlcode(), 0) << t.sqlerrtext().toStdString();
         QString back;
         t.selectInto("select Pw from User_Info where rowid = last_insert_rowid() ", {}, back);
         EXPECT_EQ(back, value);
@@ -180,10 +180,10 @@ TEST(Transaction, ReadsHoldNoLockBetweenStatements) {
     writer.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {"x"});
     // A pending change does not stop the reader, and the reader does not stop the commit.
     reader.selectInto("SELECT COUNT ( pw ) FROM User_Info ", {}, count);
-    EXPECT_EQ(reader.sqlCode(), 0) << reader.sqlErrText().toStdString();
+    EXPECT_EQ(reader.sqlcode(), 0) << reader.sqlerrtext().toStdString();
     EXPECT_EQ(count, 0);
     writer.commit();
-    EXPECT_EQ(writer.sqlCode(), 0) << writer.sqlErrText().toStdString();
+    EXPECT_EQ(writer.sqlcode(), 0) << writer.sqlerrtext().toStdString();
     reader.selectInto("SELECT COUNT ( pw ) FROM User_Info ", {}, count);
     EXPECT_EQ(count, 1);
 }
@@ -195,12 +195,12 @@ TEST(Transaction, CommitBlockedByAReaderFailsAndRollsBack) {
     QProcess holder;
     vok::test::start_holder(holder, "shared");
     t.execute("INSERT INTO User_Info ( Pw ) VALUES ( ? ) ", {"x"});
-    ASSERT_EQ(t.sqlCode(), 0);
+    ASSERT_EQ(t.sqlcode(), 0);
     t.commit();
-    EXPECT_EQ(t.sqlCode(), -1);
-    EXPECT_EQ(t.sqlErrText(), "database is locked");
+    EXPECT_EQ(t.sqlcode(), -1);
+    EXPECT_EQ(t.sqlerrtext(), "database is locked");
     t.rollback();
-    EXPECT_EQ(t.sqlCode(), 0);
+    EXPECT_EQ(t.sqlcode(), 0);
     vok::test::stop_holder(holder);
     EXPECT_TRUE(folder.rows("SELECT Pw FROM User_Info").empty());
 }

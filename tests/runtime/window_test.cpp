@@ -33,7 +33,7 @@ std::vector<std::string> g_events;
 class t_frame : public Window {
 public:
     t_frame() : Window("t_frame", WindowType::Mdi, 4695, 2852) {
-        setResizable(true);
+        setresizable(true);
         setMdiClient(*mdi_1);
     }
     void close() override { g_events.push_back("close t_frame"); }
@@ -95,8 +95,8 @@ public:
 class t_centred : public Window {
 public:
     explicit t_centred(bool resizable) : Window("t_centred", WindowType::Main, 3122, 2780) {
-        setResizable(resizable);
-        setCenter(true);
+        setresizable(resizable);
+        setcenter(true);
     }
 };
 
@@ -357,25 +357,25 @@ TEST_F(WindowTest, PictureFollowsThePathRuleDrawsAndClicks) {
 
     Picture picture;
     picture.resize(20, 20);
-    picture.setPictureName(dir.path() + "\\bmp\\main\\red.jpg");
+    picture.setpicturename(dir.path() + "\\bmp\\main\\red.jpg");
     EXPECT_TRUE(picture.hasImage());
-    EXPECT_EQ(picture.pictureName(), dir.path() + "\\bmp\\main\\red.jpg") << "kept as given";
-    picture.setOriginalSize(false);
+    EXPECT_EQ(picture.picturename(), dir.path() + "\\bmp\\main\\red.jpg") << "kept as given";
+    picture.setoriginalsize(false);
     const auto is_red = [&](int x, int y) {
         const QColor c = picture.grab().toImage().pixelColor(x, y);
         return c.red() > 200 && c.green() < 60;
     };
     EXPECT_TRUE(is_red(15, 15)) << "stretched";
-    picture.setOriginalSize(true);
+    picture.setoriginalsize(true);
     EXPECT_TRUE(is_red(5, 5));
     EXPECT_FALSE(is_red(15, 15)) << "at its own size";
 
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    picture.setPictureName(".\\bmp\\main\\red.jpg");
+    picture.setpicturename(".\\bmp\\main\\red.jpg");
     EXPECT_TRUE(picture.hasImage()) << "relative to the current directory";
     QDir::setCurrent(previous);
-    picture.setPictureName(dir.path() + "\\bmp\\main\\missing.jpg");
+    picture.setpicturename(dir.path() + "\\bmp\\main\\missing.jpg");
     EXPECT_FALSE(picture.hasImage());
 
     struct Clicks : Window {
@@ -397,8 +397,8 @@ TEST_F(WindowTest, DesignFacesAreSubstitutedAndEditsMaskWithoutLimit) {
     EXPECT_EQ(QFontInfo(QFont("Tahoma")).family(), "DejaVu Sans");
 
     SingleLineEdit edit;
-    edit.setPassword(true);
-    edit.setLimit(0);
+    edit.setpassword(true);
+    edit.setlimit(0);
     edit.setText(QString(10000, u'a'));
     EXPECT_EQ(edit.text().size(), 10000);
     EXPECT_EQ(edit.echoMode(), QLineEdit::Password);

@@ -113,7 +113,7 @@ TEST_F(EvaluationTest, WorkedExamplesComeOutOfTheScreensAndPreviousBringsThemBac
         }
         EXPECT_EQ(gs_sex, button.code);
         for (const SexButton& b : kButtons) {
-            const QString picture = (step1()->*b.button)->pictureName();
+            const QString picture = (step1()->*b.button)->picturename();
             EXPECT_TRUE(
                 picture.endsWith(&b == &button ? QString(b.selected) : QString(b.selected).remove("_o")))
                 << picture.toStdString();
@@ -156,8 +156,8 @@ TEST_F(EvaluationTest, WithoutAModelTheTableShowsItsNamesAndEmptyCells) {
         ASSERT_EQ(table.rowcount(), 1);
         for (Picture* p : {step2()->p_1, step2()->p_2, step2()->p_3, step2()->p_6, step2()->p_8, step2()->p_9,
                            step2()->p_10, step2()->p_11, step2()->p_12})
-            EXPECT_TRUE(p->hasImage() && p->pictureName().startsWith(gs_cur_dir))
-                << p->pictureName().toStdString();
+            EXPECT_TRUE(p->hasImage() && p->picturename().startsWith(gs_cur_dir))
+                << p->picturename().toStdString();
         EXPECT_EQ(resultCells(), std::vector<std::string>(kResultCount));
         const std::pair<const char*, const char*> headers[] = {{"t_1", "대분할"},   {"t_2", "소분할"},
                                                                {"t_6", "숙성정도"}, {"t_3", "보통"},

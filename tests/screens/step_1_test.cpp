@@ -19,8 +19,8 @@ std::string selected_buttons(w_step_1& screen) {
     const std::pair<Picture*, const char*> buttons[] = {
         {screen.p_3, "1"}, {screen.p_4, "2"}, {screen.p_5, "3"}};
     for (const auto& [button, code] : buttons) {
-        EXPECT_TRUE(button->hasImage()) << button->pictureName().toStdString();
-        if (button->pictureName().endsWith("_o.jpg"))
+        EXPECT_TRUE(button->hasImage()) << button->picturename().toStdString();
+        if (button->picturename().endsWith("_o.jpg"))
             selected += code;
     }
     return selected;
@@ -36,10 +36,10 @@ TEST_F(StepOneTest, OpeningShowsAnEmptyFormAndEveryPicture) {
         EXPECT_TRUE(screen.dw_1->getitemdecimal(1, trait.column).isNull());
     for (Picture* p : {screen.p_1, screen.p_2, screen.p_3, screen.p_4, screen.p_5, screen.p_6, screen.p_7,
                        screen.p_8, screen.p_9, screen.p_10, screen.p_11, screen.p_12, screen.p_13}) {
-        EXPECT_TRUE(p->pictureName().startsWith(gs_cur_dir + "\\bmp\\")) << p->pictureName().toStdString();
-        EXPECT_TRUE(p->hasImage()) << p->pictureName().toStdString();
+        EXPECT_TRUE(p->picturename().startsWith(gs_cur_dir + "\\bmp\\")) << p->picturename().toStdString();
+        EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
     }
-    EXPECT_EQ(screen.p_14->pictureName(), ".\\bmp\\sub02\\btn_prev.gif") << "keeps its design picture";
+    EXPECT_EQ(screen.p_14->picturename(), ".\\bmp\\sub02\\btn_prev.gif") << "keeps its design picture";
     EXPECT_TRUE(screen.p_14->hasImage());
 }
 

@@ -79,10 +79,10 @@ TEST_F(InstancesTest, KilledDuringRegistrationLeavesTheOldOrTheNewPassword) {
         other.waitForFinished();
 
         Transaction check;
-        check.setDbms("ODBC");
-        check.setDbParm(connect_dbparm(m_folder->password()));
+        check.setdbms("ODBC");
+        check.setdbparm(connect_dbparm(m_folder->password()));
         check.connect();
-        ASSERT_EQ(check.sqlCode(), 0) << check.sqlErrText().toStdString();
+        ASSERT_EQ(check.sqlcode(), 0) << check.sqlerrtext().toStdString();
         std::int16_t rows = 0;
         check.selectInto("SELECT COUNT ( * ) FROM User_Info ", {}, rows);
         EXPECT_EQ(rows, 1);
@@ -91,7 +91,7 @@ TEST_F(InstancesTest, KilledDuringRegistrationLeavesTheOldOrTheNewPassword) {
         EXPECT_TRUE(verify_password("old", stored) || verify_password("first", stored) ||
                     verify_password("second", stored));
         check.execute("PRAGMA integrity_check");
-        EXPECT_EQ(check.sqlCode(), 0);
+        EXPECT_EQ(check.sqlcode(), 0);
         // The next attempt starts from "old" again.
         check.execute("update User_Info SET Pw = ? ", {hash_password("old").value()});
         check.commit();

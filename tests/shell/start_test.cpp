@@ -84,8 +84,8 @@ TEST_F(StartTest, ConnectionStartedAheadIsTakenOverAndNoCopyOfThePasswordStays) 
     EXPECT_TRUE(sqlca.isConnected());
     EXPECT_NE(find_window("w_start"), nullptr);
     EXPECT_EQ(gs_cur_dir, QDir::currentPath());
-    EXPECT_FALSE(sqlca.dbParm().contains(m_folder->password()));
-    EXPECT_TRUE(sqlca.dbParm().isEmpty());
+    EXPECT_FALSE(sqlca.dbparm().contains(m_folder->password()));
+    EXPECT_TRUE(sqlca.dbparm().isEmpty());
 }
 
 TEST_F(StartTest, ConnectionStartedAheadFailsWithTheSameBoxAndNoWindow) {
@@ -132,7 +132,7 @@ TEST_F(StartTest, ConnectedStartOpensTheStartWindowWithTheGlobalsAtTheirStart) {
     auto* start = find_window_as<w_start>("w_start");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->title(), "Velkaro");
-    EXPECT_EQ(start->p_1->pictureName(), ".\\bmp\\main\\intro.jpg");
+    EXPECT_EQ(start->p_1->picturename(), ".\\bmp\\main\\intro.jpg");
     EXPECT_EQ(start->timerInterval(), 3000);
     EXPECT_EQ(open_window_count(), 1);
 }

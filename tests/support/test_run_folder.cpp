@@ -14,23 +14,15 @@
 
 namespace vok::test {
 
-QString connect_dbparm(const QString& password, bool exclusive) {
-    return QStringLiteral(
-               "ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;Exclusive=%1;"
-               "UID=admin;PWD=%2'")
-        .arg(exclusive ? 1 : 0)
-        .arg(password);
-}
-
 namespace {
 
 Transaction connected(const QString& password) {
     Transaction transaction;
-    transaction.setDbms("ODBC");
-    transaction.setAutoCommit(false);
-    transaction.setDbParm(connect_dbparm(password));
+    transaction.setdbms("ODBC");
+    transaction.setautocommit(false);
+    transaction.setdbparm(connect_dbparm(password));
     transaction.connect();
-    EXPECT_EQ(transaction.sqlCode(), 0) << transaction.sqlErrText().toStdString();
+    EXPECT_EQ(transaction.sqlcode(), 0) << transaction.sqlerrtext().toStdString();
     return transaction;
 }
 
@@ -63,7 +55,7 @@ TestRunFolder::~TestRunFolder() {
 void TestRunFolder::execute(const QString& sql, const QVariantList& inputs) const {
     Transaction transaction = connected(m_password);
     transaction.execute(sql, inputs);
-    EXPECT_GE(transaction.sqlCode(), 0) << transaction.sqlErrText().toStdString();
+    EXPECT_GE(transaction.sqlcode(), 0) << transaction.sqlerrtext().toStdString();
     transaction.commit();
 }
 
@@ -74,7 +66,7 @@ std::vector<QVariantList> TestRunFolder::rows(const QString& sql) const {
     for (int offset = 0;; ++offset) {
         const QVariantList row =
             transaction.selectRow(sql + QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
-        if (transaction.sqlCode() != 0)
+        if (transaction.sqlcode() != 0)
             break;
         result.push_back(row);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/database_settings.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,8 +42,5 @@ private:
     std::optional<QByteArray> m_previousPassword;
     QString m_password;
 };
-
-// The connect string of the program for `password`.
-QString connect_dbparm(const QString& password, bool exclusive = false);
 
 } // namespace vok::test

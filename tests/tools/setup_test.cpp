@@ -38,12 +38,12 @@ protected:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(run());
         Transaction t;
-        t.setDbms("ODBC");
-        t.setDbParm(test::connect_dbparm(password));
+        t.setdbms("ODBC");
+        t.setdbparm(connect_dbparm(password));
         t.connect();
         t.execute("SELECT COUNT ( pw ) FROM User_Info ");
         QDir::setCurrent(previous);
-        return t.sqlCode() == 0;
+        return t.sqlcode() == 0;
     }
 
     QTemporaryDir m_dir;
