@@ -1,21 +1,17 @@
 // vok: grades the aging days of a Hanwoo carcass. The layers register their windows and
 // DataWindow objects by name; then the application object runs.
-#include "report/register_definitions.h"
-#include "report/register_windows.h"
-#include "screens/register_definitions.h"
-#include "screens/register_windows.h"
-#include "shell/register_windows.h"
+#include "report/registration.h"
+#include "screens/registration.h"
+#include "shell/registration.h"
 #include "shell/vok_application.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    vok::shell::register_windows();
-    vok::screens::register_windows();
-    vok::report::register_windows();
-    vok::screens::register_definitions();
-    vok::report::register_definitions();
+    vok::shell::register_shell();
+    vok::screens::register_screens();
+    vok::report::register_report();
     vok::vok_application application;
     return vok::run_application(application, argc, argv);
 }

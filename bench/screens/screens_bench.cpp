@@ -1,7 +1,6 @@
 #include "bench/support/qt_benchmark_main.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_definitions.h"
-#include "screens/register_windows.h"
+#include "screens/registration.h"
 #include "screens/trait_globals.h"
 #include "screens/w_step_2.h"
 #include "shell/globals.h"
@@ -55,8 +54,5 @@ BENCHMARK(BM_OpenAndPaintStep2)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    return vok::run_qt_benchmarks(argc, argv, [] {
-        screens::register_windows();
-        screens::register_definitions();
-    });
+    return vok::run_qt_benchmarks(argc, argv, [] { screens::register_screens(); });
 }
