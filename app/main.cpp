@@ -2,12 +2,10 @@
 // database connection starts on a worker thread, and the window system starts and the intro
 // picture is decoded meanwhile; the layers register their windows and DataWindow objects by
 // name; then the application object runs.
-#include "report/register_definitions.h"
-#include "report/register_windows.h"
+#include "report/registration.h"
 #include "runtime/app/process_hardening.h"
-#include "screens/register_definitions.h"
-#include "screens/register_windows.h"
-#include "shell/register_windows.h"
+#include "screens/registration.h"
+#include "shell/registration.h"
 #include "shell/vok_application.h"
 #include "shell/w_start.h"
 
@@ -18,11 +16,9 @@ int main(int argc, char** argv) {
     vok::start_database_connect();
     QApplication qapp(argc, argv);
     vok::preload_intro_picture();
-    vok::shell::register_windows();
-    vok::screens::register_windows();
-    vok::report::register_windows();
-    vok::screens::register_definitions();
-    vok::report::register_definitions();
+    vok::shell::register_shell();
+    vok::screens::register_screens();
+    vok::report::register_report();
     vok::vok_application application;
     return vok::run_application(application, argc, argv);
 }

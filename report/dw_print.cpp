@@ -1,8 +1,8 @@
 #include "dw_print.h"
 
-#include "screens/cut_list.h"
-#include "screens/object_style.h"
-#include "screens/result_table.h"
+#include "results/cut_list.h"
+#include "results/object_style.h"
+#include "results/result_table.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "dw_step_1.h"
 
-#include "screens/object_style.h"
+#include "results/object_style.h"
 
 #include <string_view>
 

@@ -8,7 +8,7 @@
 #include "runtime/db/database_password.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
-#include "shell/database_settings.h"
+#include "settings/database_settings.h"
 #include "shell/globals.h"
 #include "shell/vok_texts.h"
 

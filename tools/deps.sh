@@ -2,7 +2,7 @@
 # Installs the Debian packages that vok needs when any is missing (as root), or prints the
 # apt-get line to run. Sourced by the other scripts; `vok_ensure_packages` does the work.
 VOK_PACKAGES=(
-    build-essential cmake ninja-build pkg-config clang-format
+    build-essential cmake ninja-build pkg-config clang-format clang-tidy python3
     qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n
     libsqlcipher-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -11,7 +11,7 @@ vok_ensure_packages
 checkout=$PWD
 run=$(realpath -m "${1:-run}")
 build=build-run
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOK_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOK_BUILD_TESTS=OFF -DVOK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel --target vok vok-setup
 
 mkdir -p "$run"

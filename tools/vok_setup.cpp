@@ -6,7 +6,7 @@
 #include "runtime/db/database_file.h"
 #include "runtime/db/database_password.h"
 #include "runtime/db/transaction.h"
-#include "shell/database_settings.h"
+#include "settings/database_settings.h"
 
 #include <QDir>
 #include <QFile>

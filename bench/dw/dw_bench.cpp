@@ -1,9 +1,9 @@
 #include "bench/support/qt_benchmark_main.h"
-#include "report/register_definitions.h"
+#include "report/registration.h"
 #include "runtime/dw/data_window_control.h"
 #include "runtime/dw/report_printer.h"
 #include "runtime/ui/layout_units.h"
-#include "screens/register_definitions.h"
+#include "screens/registration.h"
 
 #include <QApplication>
 #include <QImage>
@@ -81,7 +81,7 @@ BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return vok::run_qt_benchmarks(argc, argv, [] {
-        screens::register_definitions();
-        report::register_definitions();
+        screens::register_screens();
+        report::register_report();
     });
 }

@@ -1,10 +1,9 @@
 #include "bench/support/qt_benchmark_main.h"
-#include "report/register_definitions.h"
-#include "report/register_windows.h"
+#include "report/registration.h"
 #include "report/w_print.h"
 #include "runtime/dw/report_printer.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_definitions.h"
+#include "screens/registration.h"
 #include "shell/globals.h"
 
 #include <QApplication>
@@ -82,8 +81,7 @@ BENCHMARK(BM_PrintPreviewToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return vok::run_qt_benchmarks(argc, argv, [] {
-        screens::register_definitions();
-        report::register_definitions();
-        report::register_windows();
+        screens::register_screens();
+        report::register_report();
     });
 }

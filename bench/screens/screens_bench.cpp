@@ -1,7 +1,6 @@
 #include "bench/support/qt_benchmark_main.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_definitions.h"
-#include "screens/register_windows.h"
+#include "screens/registration.h"
 #include "screens/trait_globals.h"
 #include "screens/w_step_2.h"
 #include "shell/globals.h"
@@ -107,8 +106,7 @@ int first_open(int argc, char** argv, long sex) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    screens::register_windows();
-    screens::register_definitions();
+    screens::register_screens();
     RunFolder folder;
     set_globals(sex);
     QElapsedTimer timer;
@@ -128,8 +126,5 @@ int first_open(int argc, char** argv, long sex) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], kFirstOpenFlag) == 0)
         return first_open(argc, argv, std::atol(argv[2]));
-    return vok::run_qt_benchmarks(argc, argv, [] {
-        screens::register_windows();
-        screens::register_definitions();
-    });
+    return vok::run_qt_benchmarks(argc, argv, [] { screens::register_screens(); });
 }

@@ -117,7 +117,7 @@ void DwData::useGroup(std::shared_ptr<ShareGroup> group) {
 QString DwData::modify(const QString& command) {
     if (!m_definition)
         return QStringLiteral("No DataWindow object.");
-    const QString error = apply_modify(command, m_definition->print);
+    QString error = apply_modify(command, m_definition->print);
     if (error.isEmpty())
         emit definitionChanged();
     return error;

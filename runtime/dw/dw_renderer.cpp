@@ -158,7 +158,9 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
             if (options.wordsApart && text.contains(u' '))
                 drawWordsApart(painter, inner, object.alignment, text);
             else
-                painter.drawText(inner, alignmentFlags(object.alignment) | Qt::TextSingleLine, text);
+                painter.drawText(
+                    inner, static_cast<int>(alignmentFlags(object.alignment).toInt()) | Qt::TextSingleLine,
+                    text);
         }
     }
     if (object.border == kBoxBorder)

@@ -207,7 +207,7 @@ Value evaluateNode(const Node& node, const ExpressionContext& context) {
     case Node::Kind::Today:
         return context.today;
     case Node::Kind::String: {
-        const Value value = evaluateNode(node.args[0], context);
+        Value value = evaluateNode(node.args[0], context);
         const Value mask = node.args.size() > 1 ? evaluateNode(node.args[1], context) : Value{};
         const auto* date = std::get_if<QDate>(&value);
         const auto* maskText = std::get_if<QString>(&mask);

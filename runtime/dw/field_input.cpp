@@ -34,8 +34,9 @@ FieldInput read_field_input(const QString& text, int places) {
     // last place. The cut text fits whenever the rounded value does.
     bool roundUp = false;
     if (point >= 0 && int(ascii.size()) - point - 1 > places) {
-        roundUp = ascii[std::size_t(point + places + 1)] >= '5';
-        ascii.resize(std::size_t(point + places + 1));
+        const std::size_t cut = std::size_t(point) + std::size_t(places) + 1;
+        roundUp = ascii[cut] >= '5';
+        ascii.resize(cut);
     }
     const std::optional<Decimal> parsed = Decimal::parse(ascii);
     if (!parsed)

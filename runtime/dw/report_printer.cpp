@@ -30,6 +30,8 @@ void set_print_to_file(const QString& path) {
     printFile() = path;
 }
 
+// The rows are taken by value: the print owns them while events run between the pages.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows, bool cancelDialog,
                  QWidget* owner) {
     static bool printing = false;

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vok {
 
@@ -257,7 +258,7 @@ void start_timer(double seconds, Window& window) {
         window.m_timer.stop();
         return;
     }
-    window.m_timer.start(int(seconds * 1000.0 + 0.5));
+    window.m_timer.start(int(std::lround(seconds * 1000.0)));
 }
 
 } // namespace vok

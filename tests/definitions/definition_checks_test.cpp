@@ -1,11 +1,11 @@
 // Checks that hold for every DataWindow object of the application.
 #include "definition_lookup.h"
 #include "report/dw_print.h"
-#include "report/register_definitions.h"
+#include "report/registration.h"
 #include "runtime/dw/dw_registry.h"
 #include "screens/dw_step_1.h"
 #include "screens/dw_step_2.h"
-#include "screens/register_definitions.h"
+#include "screens/registration.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,8 @@ TEST(Definitions, NoTwoObjectsOverlapInTheTables) {
 }
 
 TEST(Definitions, RegisteredByName) {
-    screens::register_definitions();
-    report::register_definitions();
+    screens::register_screens();
+    report::register_report();
     for (const dw::Definition* definition : all_definitions()) {
         const dw::Definition* found = dw::find_definition(definition->name);
         ASSERT_NE(found, nullptr) << definition->name;

@@ -1,7 +1,7 @@
 // The result table as the screen shows it (dw_step_2) and as the report repeats it (dw_print).
 #include "definition_lookup.h"
 #include "report/dw_print.h"
-#include "screens/cut_list.h"
+#include "results/cut_list.h"
 #include "screens/dw_step_2.h"
 
 #include <gtest/gtest.h>

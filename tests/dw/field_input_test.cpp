@@ -40,7 +40,8 @@ TEST(FieldInput, TextsAreRoundedToTheDeclaredPlacesAndFailOnlyWhenTheValueDoesNo
         if (c.status != Status::Accepted)
             continue;
         EXPECT_EQ(input.value.toString(), c.value);
-        if (!input.value.isNull())
+        if (!input.value.isNull()) {
             EXPECT_EQ(input.value.scale(), c.scale);
+        }
     }
 }

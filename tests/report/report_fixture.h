@@ -1,14 +1,13 @@
 #pragma once
 
-#include "report/register_definitions.h"
-#include "report/register_windows.h"
+#include "report/registration.h"
 #include "report/w_print.h"
 #include "runtime/dw/data_window_control.h"
 #include "runtime/dw/report_printer.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_definitions.h"
+#include "screens/registration.h"
 #include "shell/globals.h"
 #include "shell/vok_texts.h"
 
@@ -42,9 +41,8 @@ protected:
     static void SetUpTestSuite() {
         ensure_qapplication();
         set_runtime_texts(vok_runtime_texts());
-        screens::register_definitions();
-        report::register_definitions();
-        report::register_windows();
+        screens::register_screens();
+        report::register_report();
         register_window_class<t_source>("t_source");
     }
     void SetUp() override {

@@ -1,6 +1,6 @@
 #include "runtime/db/database_password.h"
 
-#include "shell/database_settings.h"
+#include "settings/database_settings.h"
 #include "tests/support/environment_guard.h"
 
 #include <QDir>

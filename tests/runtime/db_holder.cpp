@@ -1,7 +1,7 @@
 // Another program holding the database of the current directory: "exclusive" connects with
 // Exclusive=1, "shared" keeps a read lock. Prints "ready" and holds until its input closes.
 #include "runtime/db/transaction.h"
-#include "shell/database_settings.h"
+#include "settings/database_settings.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -273,17 +273,20 @@ TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
         const QPoint corner =
             sheet->mapTo(frame->mdi_1, QPoint(sheetSize.width() - 1, sheetSize.height() - 1));
         EXPECT_TRUE(visible.contains(corner)) << "scrolled to the end, the sheet's corner shows";
-        if (c.horizontalBar)
+        if (c.horizontalBar) {
             EXPECT_EQ(corner.x(), visible.right());
-        if (c.verticalBar)
+        }
+        if (c.verticalBar) {
             EXPECT_EQ(corner.y(), visible.bottom());
+        }
         EXPECT_EQ(frame->mdi_1->childAt(corner), sheet->childAt(sheet->mapFrom(frame->mdi_1, corner)))
             << "not covered by a bar";
         horizontal->setValue(0);
         vertical->setValue(0);
         EXPECT_EQ(sheet->geometry().topLeft(), QPoint(0, 0));
-        if (!c.horizontalBar && !c.verticalBar)
+        if (!c.horizontalBar && !c.verticalBar) {
             EXPECT_EQ(sheet->geometry(), frame->mdi_1->rect());
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // button, next, the 72 cells of the result table, and previous back to step 1.
 #include "screens_fixture.h"
 
-#include "screens/cut_list.h"
+#include "results/cut_list.h"
 #include "shell/switch_sheet.h"
 
 #include <functional>

@@ -176,8 +176,9 @@ TEST_F(StepOneTest, ARefusedTextStopsNextButNotLeavingTheScreen) {
         type_refused_text();
         c.leave();
         EXPECT_EQ(find_window("w_step_1"), nullptr);
-        if (c.sheetAfter)
+        if (c.sheetAfter) {
             EXPECT_EQ(gs_winname->className(), c.sheetAfter);
+        }
         EXPECT_TRUE(m_boxes.records().empty()) << m_boxes.records()[0].title.toStdString();
         m_boxes.clear();
     }

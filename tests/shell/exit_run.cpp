@@ -2,13 +2,11 @@
 // start window closes, the login sheet admits the password given as the only argument, then the
 // frame closes. Prints "closed <ns>" (steady clock) once the frame is gone, and exits when the
 // program ends on its own.
-#include "report/register_definitions.h"
-#include "report/register_windows.h"
+#include "report/registration.h"
 #include "runtime/app/application.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_definitions.h"
-#include "screens/register_windows.h"
-#include "shell/register_windows.h"
+#include "screens/registration.h"
+#include "shell/registration.h"
 #include "shell/vok_application.h"
 #include "shell/w_login.h"
 
@@ -24,11 +22,9 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
     const QString password = QString::fromLocal8Bit(argv[1]);
-    vok::shell::register_windows();
-    vok::screens::register_windows();
-    vok::report::register_windows();
-    vok::screens::register_definitions();
-    vok::report::register_definitions();
+    vok::shell::register_shell();
+    vok::screens::register_screens();
+    vok::report::register_report();
     QTimer::singleShot(0, [password] {
         vok::close_window("w_start");
         auto* login = vok::find_window_as<vok::w_login>("w_login");

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "report/register_definitions.h"
-#include "report/register_windows.h"
+#include "report/registration.h"
 #include "runtime/app/application.h"
 #include "runtime/app/standard_objects.h"
 #include "runtime/core/trim.h"
 #include "runtime/crypto/password_hash.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_definitions.h"
-#include "screens/register_windows.h"
+#include "screens/registration.h"
 #include "shell/globals.h"
-#include "shell/register_windows.h"
+#include "shell/registration.h"
 #include "shell/vok_application.h"
 #include "shell/w_login.h"
 #include "shell/w_reg.h"
@@ -37,11 +35,9 @@ inline void store_password(const TestRunFolder& folder, const QString& password)
 // DataWindow objects.
 inline void prepare_windows() {
     ensure_qapplication();
-    shell::register_windows();
-    screens::register_windows();
-    screens::register_definitions();
-    report::register_windows();
-    report::register_definitions();
+    shell::register_shell();
+    screens::register_screens();
+    report::register_report();
 }
 
 // One run of the program per test, in a run folder of its own, with every message box recorded.

@@ -3,13 +3,13 @@
 // them; 0 rounds: until it is killed). Prints "registered <n>" after each stored change and
 // "box <title>|<text>" for every message box. With the arguments "first <password>" it registers
 // the password on the sheet that the program shows first, prints "sheet <class>" and ends.
-#include "report/register_windows.h"
+#include "report/registration.h"
 #include "runtime/app/standard_objects.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
-#include "screens/register_windows.h"
+#include "screens/registration.h"
 #include "shell/globals.h"
-#include "shell/register_windows.h"
+#include "shell/registration.h"
 #include "shell/switch_sheet.h"
 #include "shell/vok_application.h"
 #include "shell/w_login.h"
@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
     const QStringList next = args.mid(2);
 
     vok::set_message_box_hook([](const vok::MessageRecord& r) { say("box " + r.title + "|" + r.text); });
-    vok::shell::register_windows();
-    vok::screens::register_windows();
-    vok::report::register_windows();
+    vok::shell::register_shell();
+    vok::screens::register_screens();
+    vok::report::register_report();
     vok::vok_application application;
     // It waits for the other instance's lock as long as it takes, so that a loaded machine
     // cannot make it fail; the test's time limit bounds the run.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/database_settings.h"
+#include "settings/database_settings.h"
 
 #include <QString>
 #include <QStringList>

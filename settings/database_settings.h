@@ -7,7 +7,8 @@
 namespace vok {
 
 // The program's database policy, shared by the application object, vok-setup and the tests.
-// Header only, so that the set-up tool builds it without the shell.
+// Header only, a layer of its own, so that the set-up tool and the database tests use it
+// without the shell.
 
 // Where the database password setting of the run is kept.
 inline const DatabasePasswordNames kDatabasePasswordNames{QStringLiteral("VOK_DB_PASSWORD"),

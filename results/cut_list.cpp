@@ -77,6 +77,7 @@ std::string sub_primal_object_name(std::string_view cut) {
 const std::vector<dw::ColumnDef>& result_columns() {
     static const std::vector<dw::ColumnDef> columns = [] {
         std::vector<dw::ColumnDef> list;
+        list.reserve(std::size(result_column_names));
         for (std::string_view name : result_column_names) {
             list.push_back({std::string(name), 0});
         }

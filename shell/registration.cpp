@@ -1,4 +1,4 @@
-#include "register_windows.h"
+#include "registration.h"
 
 #include "runtime/ui/window_registry.h"
 #include "shell/w_login.h"
@@ -8,7 +8,7 @@
 
 namespace vok::shell {
 
-void register_windows() {
+void register_shell() {
     register_window_class<w_start>("w_start");
     register_window_class<w_main>("w_main");
     register_window_class<w_login>("w_login");

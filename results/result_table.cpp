@@ -2,8 +2,8 @@
 
 #include "model/result_column_names.h"
 #include "model/tenderness_level.h"
-#include "screens/cut_list.h"
-#include "screens/object_style.h"
+#include "results/cut_list.h"
+#include "results/object_style.h"
 
 #include <string_view>
 
