@@ -151,16 +151,21 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
         if (object.backgroundMode != kTransparentMode && !is_transparent_color(object.backgroundColor))
             painter.fillRect(box, color_from_number(object.backgroundColor, options.palette));
         if (!text.isEmpty()) {
-            painter.setFont(font(object.font, options.dpiY, painter.device()->logicalDpiY()));
             painter.setPen(color_from_number(object.textColor, options.palette));
             // A framed text keeps clear of its frame, where the field editor puts it too.
             const double inset = object.border == kBoxBorder ? 4.0 : 2.0;
             const int padding = int(std::lround(inset * options.dpiX / 96.0));
             const QRect inner = box.adjusted(padding, 0, -padding, 0);
-            if (options.wordsApart && text.contains(u' '))
-                drawWordsApart(painter, inner, object.alignment, text);
-            else
-                painter.drawText(inner, alignmentFlags(object.alignment) | Qt::TextSingleLine, text);
+            if (options.cachedTexts) {
+                m_texts.draw(painter, inner, alignmentFlags(object.alignment), object.font, options.dpiY,
+                             text);
+            } else {
+                painter.setFont(font(object.font, options.dpiY, painter.device()->logicalDpiY()));
+                if (options.wordsApart && text.contains(u' '))
+                    drawWordsApart(painter, inner, object.alignment, text);
+                else
+                    painter.drawText(inner, alignmentFlags(object.alignment) | Qt::TextSingleLine, text);
+            }
         }
     }
     if (object.border == kBoxBorder)

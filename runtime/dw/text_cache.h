@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/dw/dw_definition.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QRect;
+
+namespace vok::dw {
+
+// The fonts and laid-out texts of the screen, kept between paints: a font is built once per
+// definition font and dpi, a text shaped once per font. Entries are found by what they draw
+// (font, dpi, text), so a changed cell, definition or dpi finds or makes its own and none goes
+// stale; texts no longer shown are dropped when there are too many.
+class TextCache {
+public:
+    TextCache();
+    ~TextCache();
+    TextCache(TextCache&&) noexcept;
+    TextCache& operator=(TextCache&&) noexcept;
+
+    // The font of a definition font at `dpiY`, for a painter on `deviceDpiY`.
+    const QFont& font(const FontDef& font, double dpiY, double deviceDpiY);
+    // Draws `text` on one line in `box` where QPainter::drawText(box, flags | TextSingleLine)
+    // draws it, clipped to the box when it does not fit, with the painter's pen.
+    void draw(QPainter& painter, const QRect& box, Qt::Alignment flags, const FontDef& font, double dpiY,
+              const QString& text);
+
+private:
+    struct LaidOut;
+    struct Entry;
+    Entry& entry(const FontDef& font, double dpiY, double deviceDpiY);
+
+    std::vector<std::unique_ptr<Entry>> m_entries;
+};
+
+} // namespace vok::dw
