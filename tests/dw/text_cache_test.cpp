@@ -1,5 +1,7 @@
 #include "dw_test_definitions.h"
 #include "runtime/dw/band_layout.h"
+#include "runtime/dw/data_window_control.h"
+#include "runtime/dw/dw_registry.h"
 #include "runtime/dw/dw_renderer.h"
 #include "runtime/dw/row_buffer.h"
 
@@ -82,6 +84,94 @@ TEST(TextCache, DrawsWhatDrawTextDraws) {
             EXPECT_TRUE(cached == fresh) << dpi << " " << pass << ": " << difference(cached, fresh);
         }
     }
+}
+
+// A value field and two labels over two columns; the second definition has the same columns
+// in other fonts and texts.
+void register_forms() {
+    Definition d = mixed_texts();
+    d.columns = {{"v", 0}, {"w", 1}};
+    ObjectDef second = test::column_object("w", 2, 700, 130, 0, 300, 84);
+    d.objects.push_back(second);
+    register_definition(d);
+    d.name = "t_text_cache_bold";
+    for (ObjectDef& o : d.objects) {
+        o.font.weight = 700;
+        o.font.height = -14;
+        if (o.kind == ObjectKind::Text)
+            o.text += " 굵게";
+    }
+    register_definition(d);
+}
+
+QImage grab(DataWindowControl& dw) {
+    QImage image(dw.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    dw.render(&image);
+    return image;
+}
+
+// A control set up as `setUp` leaves it, painted for the first time.
+template <typename SetUp> QImage fresh(SetUp setUp) {
+    DataWindowControl dw;
+    dw.resize(320, 200);
+    setUp(dw);
+    return grab(dw);
+}
+
+void fill(DataWindowControl& dw, const QString& name, const char* v, const char* w) {
+    dw.setDataObject(name);
+    dw.insertrow(0);
+    dw.setitem(1, "v", *Decimal::parse(v));
+    dw.setitem(1, "w", *Decimal::parse(w));
+}
+
+// After each change a painted control shows what a control painted for the first time shows.
+TEST(TextCache, RepaintsFollowEveryChange) {
+    register_forms();
+    DataWindowControl dw;
+    dw.resize(320, 200);
+    fill(dw, "t_text_cache", "1", "2.5");
+    grab(dw);
+
+    dw.setitem(1, "v", *Decimal::parse("-88"));
+    dw.setitem(1, 2, *Decimal::parse("3.25"));
+    EXPECT_EQ(grab(dw), fresh([](DataWindowControl& f) { fill(f, "t_text_cache", "-88", "3.3"); }))
+        << "a stored cell";
+
+    ASSERT_EQ(dw.object("t1").setText("숙성 일수"), 1);
+    const auto renamed = [](DataWindowControl& f) {
+        fill(f, "t_text_cache", "-88", "3.3");
+        f.object("t1").setText("숙성 일수");
+    };
+    EXPECT_EQ(grab(dw), fresh(renamed)) << "a text object's text";
+
+    ASSERT_EQ(dw.modify("datawindow.print.preview=yes datawindow.print.preview.zoom=100"), "");
+    grab(dw);
+    ASSERT_EQ(dw.modify("datawindow.print.preview.zoom=60"), "");
+    EXPECT_EQ(grab(dw), fresh([&renamed](DataWindowControl& f) {
+                  renamed(f);
+                  f.modify("datawindow.print.preview=yes datawindow.print.preview.zoom=60");
+              }))
+        << "the preview's zoom, a dpi of its own";
+
+    fill(dw, "t_text_cache_bold", "-88", "3.3");
+    EXPECT_EQ(grab(dw), fresh([](DataWindowControl& f) { fill(f, "t_text_cache_bold", "-88", "3.3"); }))
+        << "another dataobject";
+}
+
+// A store through one control repaints another that shows the same rows with the new text.
+TEST(TextCache, ASharedRowRepaintsWithTheNewText) {
+    register_forms();
+    DataWindowControl primary;
+    DataWindowControl secondary;
+    secondary.resize(320, 200);
+    fill(primary, "t_text_cache", "1", "2");
+    secondary.setDataObject("t_text_cache_bold");
+    ASSERT_EQ(primary.sharedata(secondary), 1);
+    grab(secondary);
+    primary.setitem(1, "v", *Decimal::parse("64"));
+    EXPECT_EQ(grab(secondary), fresh([](DataWindowControl& f) { fill(f, "t_text_cache_bold", "64", "2"); }));
 }
 
 } // namespace
