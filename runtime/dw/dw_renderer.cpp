@@ -116,6 +116,8 @@ void DwRenderer::draw(QPainter& painter, const Definition& definition, const Row
                       const std::vector<BandPlacement>& bands, QPoint origin, const RenderOptions& options) {
     painter.save();
     painter.translate(origin);
+    // Asked once: a widget finds its screen to answer.
+    m_deviceDpiY = painter.device()->logicalDpiY();
     for (const BandPlacement& band : bands) {
         if (band.height <= 0)
             continue;
@@ -158,9 +160,9 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
             const QRect inner = box.adjusted(padding, 0, -padding, 0);
             if (options.cachedTexts) {
                 m_texts.draw(painter, inner, alignmentFlags(object.alignment), object.font, options.dpiY,
-                             text);
+                             m_deviceDpiY, text);
             } else {
-                painter.setFont(font(object.font, options.dpiY, painter.device()->logicalDpiY()));
+                painter.setFont(font(object.font, options.dpiY, m_deviceDpiY));
                 if (options.wordsApart && text.contains(u' '))
                     drawWordsApart(painter, inner, object.alignment, text);
                 else

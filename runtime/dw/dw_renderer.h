@@ -63,6 +63,7 @@ private:
 
     PictureCache m_pictures;
     TextCache m_texts;
+    double m_deviceDpiY = 96.0; // of the painter being drawn on
     std::unordered_map<std::string, std::optional<Expression>> m_expressions;
 };
 

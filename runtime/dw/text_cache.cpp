@@ -57,8 +57,8 @@ const QFont& TextCache::font(const FontDef& font, double dpiY, double deviceDpiY
 }
 
 void TextCache::draw(QPainter& painter, const QRect& box, Qt::Alignment flags, const FontDef& font,
-                     double dpiY, const QString& text) {
-    Entry& e = entry(font, dpiY, painter.device()->logicalDpiY());
+                     double dpiY, double deviceDpiY, const QString& text) {
+    Entry& e = entry(font, dpiY, deviceDpiY);
     painter.setFont(e.font);
     // Breaks and tabs, which a single line turns into blanks, are left to drawText.
     if (text.contains(u'\n') || text.contains(u'\r') || text.contains(u'\t') ||

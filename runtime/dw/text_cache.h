@@ -27,9 +27,10 @@ public:
     // The font of a definition font at `dpiY`, for a painter on `deviceDpiY`.
     const QFont& font(const FontDef& font, double dpiY, double deviceDpiY);
     // Draws `text` on one line in `box` where QPainter::drawText(box, flags | TextSingleLine)
-    // draws it, clipped to the box when it does not fit, with the painter's pen.
+    // draws it, clipped to the box when it does not fit, with the painter's pen; the painter is
+    // on a device of `deviceDpiY`.
     void draw(QPainter& painter, const QRect& box, Qt::Alignment flags, const FontDef& font, double dpiY,
-              const QString& text);
+              double deviceDpiY, const QString& text);
 
 private:
     struct LaidOut;
