@@ -159,8 +159,8 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
             const int padding = int(std::lround(inset * options.dpiX / 96.0));
             const QRect inner = box.adjusted(padding, 0, -padding, 0);
             if (options.cachedTexts) {
-                m_texts.draw(painter, inner, alignmentFlags(object.alignment), object.font, options.dpiY,
-                             m_deviceDpiY, text);
+                TextCache::shared().draw(painter, inner, alignmentFlags(object.alignment), object.font,
+                                         options.dpiY, m_deviceDpiY, text);
             } else {
                 painter.setFont(font(object.font, options.dpiY, m_deviceDpiY));
                 if (options.wordsApart && text.contains(u' '))

@@ -62,7 +62,6 @@ private:
     const std::optional<Expression>& expression(const std::string& text);
 
     PictureCache m_pictures;
-    TextCache m_texts;
     double m_deviceDpiY = 96.0; // of the painter being drawn on
     std::unordered_map<std::string, std::optional<Expression>> m_expressions;
 };

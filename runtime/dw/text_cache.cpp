@@ -2,10 +2,12 @@
 
 #include "runtime/dw/dw_renderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
 #include <QStaticText>
 
 #include <cmath>
@@ -15,6 +17,12 @@ namespace {
 
 // More texts than a screen shows at once: the cell values of many model runs.
 constexpr qsizetype kMaxTexts = 4096;
+
+TextCache g_shared;
+
+void clear_shared() {
+    g_shared.clear();
+}
 
 bool same_font(const FontDef& a, const FontDef& b) {
     return a.height == b.height && a.weight == b.weight && a.face == b.face;
@@ -38,8 +46,19 @@ struct TextCache::Entry {
 
 TextCache::TextCache() = default;
 TextCache::~TextCache() = default;
-TextCache::TextCache(TextCache&&) noexcept = default;
-TextCache& TextCache::operator=(TextCache&&) noexcept = default;
+
+void TextCache::clear() {
+    m_entries.clear();
+}
+
+TextCache& TextCache::shared() {
+    static QPointer<QCoreApplication> clearedWith;
+    if (clearedWith != QCoreApplication::instance()) {
+        clearedWith = QCoreApplication::instance();
+        qAddPostRoutine(clear_shared);
+    }
+    return g_shared;
+}
 
 TextCache::Entry& TextCache::entry(const FontDef& font, double dpiY, double deviceDpiY) {
     for (const std::unique_ptr<Entry>& e : m_entries) {

@@ -16,13 +16,17 @@ namespace vok::dw {
 // The fonts and laid-out texts of the screen, kept between paints: a font is built once per
 // definition font and dpi, a text shaped once per font. Entries are found by what they draw
 // (font, dpi, text), so a changed cell, definition or dpi finds or makes its own and none goes
-// stale; texts no longer shown are dropped when there are too many.
+// stale; texts no longer shown are dropped when there are too many. One cache serves all
+// controls, so that a screen opened again paints its texts from it.
 class TextCache {
 public:
+    // The cache of the application's screens; emptied when the application goes, before its fonts.
+    static TextCache& shared();
+
     TextCache();
     ~TextCache();
-    TextCache(TextCache&&) noexcept;
-    TextCache& operator=(TextCache&&) noexcept;
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
 
     // The font of a definition font at `dpiY`, for a painter on `deviceDpiY`.
     const QFont& font(const FontDef& font, double dpiY, double deviceDpiY);
@@ -31,6 +35,7 @@ public:
     // on a device of `deviceDpiY`.
     void draw(QPainter& painter, const QRect& box, Qt::Alignment flags, const FontDef& font, double dpiY,
               double deviceDpiY, const QString& text);
+    void clear();
 
 private:
     struct LaidOut;

@@ -111,8 +111,9 @@ QImage grab(DataWindowControl& dw) {
     return image;
 }
 
-// A control set up as `setUp` leaves it, painted for the first time.
+// A control set up as `setUp` leaves it, painted for the first time with nothing cached.
 template <typename SetUp> QImage fresh(SetUp setUp) {
+    TextCache::shared().clear();
     DataWindowControl dw;
     dw.resize(320, 200);
     setUp(dw);
