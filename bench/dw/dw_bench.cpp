@@ -4,11 +4,18 @@
 #include "runtime/dw/data_window_control.h"
 #include "runtime/dw/report_printer.h"
 #include "runtime/ui/layout_units.h"
+#include "runtime/ui/window_registry.h"
 #include "screens/register_definitions.h"
+#include "screens/register_windows.h"
 #include "screens/result_table_store.h"
+#include "screens/trait_globals.h"
+#include "screens/w_step_2.h"
+#include "shell/globals.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -32,6 +39,38 @@ struct Table {
                        Decimal::fromInt(int(i) - 20));
     }
 };
+
+// The step 2 screen as a user meets it: opened from a full trait set (pictures, model, table) and
+// Qt's queued events of the open processed, among them the expose that paints the screen.
+// Closing it and its deferred deletes are outside the timed part. Run in a folder with the images.
+void BM_OpenStep2EventsProcessed(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QFile::link(QStringLiteral(VOK_SOURCE_DIR "/bmp"), dir.filePath("bmp"));
+    QDir::setCurrent(dir.path());
+    gs_cur_dir = QDir::toNativeSeparators(dir.path());
+    const char* traits[] = {"3", "6", "90", "430", "66", "2", "5", "3", "2", "3"};
+    for (std::size_t n = 0; n < trait_globals().size(); ++n)
+        *trait_globals()[n].value = *Decimal::parse(traits[n]);
+    gs_sex = QString::number(state.range(0));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        auto* screen = dynamic_cast<w_step_2*>(open_window("w_step_2"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const bool filled = screen->p_2->hasImage() && !screen->dw_1->getitemdecimal(1, "b9s2_3").isNull();
+        close_window(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!filled) {
+            state.SkipWithError("no images or no figures");
+            break;
+        }
+    }
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_OpenStep2EventsProcessed)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 // The report sharing the table's row, as the preview window sets it up.
 struct Report {
@@ -123,6 +162,7 @@ BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return vok::run_qt_benchmarks(argc, argv, [] {
+        screens::register_windows();
         screens::register_definitions();
         report::register_definitions();
     });
