@@ -46,7 +46,7 @@ LIBRARIES = {
     "tests/tools": (["tests/tools"], ["vok_test_run_folder"]),
     # bench/*/CMakeLists.txt (bench/support is headers only)
     "bench/support": (["bench/support"], []),
-    "bench/dw": (["bench/dw"], ["vok_dw", "vok_screens", "vok_report", "bench/support"]),
+    "bench/dw": (["bench/dw"], ["vok_dw", "vok_shell", "vok_screens", "vok_report", "bench/support"]),
     "bench/model": (["bench/model"], ["vok_model", "bench/support"]),
     "bench/report": (["bench/report"], ["vok_report", "vok_screens", "vok_shell",
                                         "bench/support"]),

@@ -21,6 +21,9 @@ DataWindowControl::DataWindowControl(QWidget* parent)
     connect(&m_data, &DwData::cellChanged, viewport(), qOverload<>(&QWidget::update));
     connect(&m_data, &DwData::definitionChanged, this, &DataWindowControl::definitionChanged);
     setFocusPolicy(Qt::StrongFocus);
+    // Each view paints all of the viewport; Qt need not clear it first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setborder(m_border);
     setlivescroll(m_liveScroll);
     sethscrollbar(false);

@@ -55,6 +55,8 @@ public:
     int setitem(int row, const QString& column, const Decimal& value) {
         return m_data.setitem(row, column, value);
     }
+    // The same by column number (from 1), for stores that have looked the name up once.
+    int setitem(int row, int column, const Decimal& value) { return m_data.setitem(row, column, value); }
     // The cell's value; null for a null cell and for a cell that does not exist.
     Decimal getitemdecimal(int row, const QString& column) const {
         return m_data.getitemdecimal(row, column);

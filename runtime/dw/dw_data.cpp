@@ -65,6 +65,10 @@ int DwData::setitem(int row, const QString& column, const Decimal& value) {
     return index >= 0 && m_group->rows().setItem(row, index, value) ? 1 : -1;
 }
 
+int DwData::setitem(int row, int column, const Decimal& value) {
+    return m_group && m_group->rows().setItem(row, column - 1, value) ? 1 : -1;
+}
+
 Decimal DwData::getitemdecimal(int row, const QString& column) const {
     const int index = columnIndex(column);
     return index >= 0 ? m_group->rows().item(row, index) : Decimal::null();

@@ -43,6 +43,8 @@ public:
     int insertrow(int row);
     int rowcount() const;
     int setitem(int row, const QString& column, const Decimal& value);
+    // The same by column number (from 1), without looking the name up.
+    int setitem(int row, int column, const Decimal& value);
     Decimal getitemdecimal(int row, const QString& column) const;
     // The rows shown; null without a definition. `sharedRows` keeps them alive for a print.
     RowBuffer* rows();

@@ -114,6 +114,8 @@ void DwRenderer::draw(QPainter& painter, const Definition& definition, const Row
                       const std::vector<BandPlacement>& bands, QPoint origin, const RenderOptions& options) {
     painter.save();
     painter.translate(origin);
+    // Asked once: a widget finds its screen to answer.
+    m_deviceDpiY = painter.device()->logicalDpiY();
     for (const BandPlacement& band : bands) {
         if (band.height <= 0)
             continue;
@@ -149,18 +151,24 @@ void DwRenderer::drawObject(QPainter& painter, const ObjectDef& object, const QR
         if (object.backgroundMode != kTransparentMode && !is_transparent_color(object.backgroundColor))
             painter.fillRect(box, color_from_number(object.backgroundColor, options.palette));
         if (!text.isEmpty()) {
-            painter.setFont(font(object.font, options.dpiY, painter.device()->logicalDpiY()));
             painter.setPen(color_from_number(object.textColor, options.palette));
             // A framed text keeps clear of its frame, where the field editor puts it too.
             const double inset = object.border == kBoxBorder ? 4.0 : 2.0;
             const int padding = int(std::lround(inset * options.dpiX / 96.0));
             const QRect inner = box.adjusted(padding, 0, -padding, 0);
-            if (options.wordsApart && text.contains(u' '))
-                drawWordsApart(painter, inner, object.alignment, text);
-            else
-                painter.drawText(
-                    inner, static_cast<int>(alignmentFlags(object.alignment).toInt()) | Qt::TextSingleLine,
-                    text);
+            if (options.cachedTexts) {
+                TextCache::shared().draw(painter, inner, alignmentFlags(object.alignment), object.font,
+                                         options.dpiY, m_deviceDpiY, text);
+            } else {
+                painter.setFont(font(object.font, options.dpiY, m_deviceDpiY));
+                if (options.wordsApart && text.contains(u' '))
+                    drawWordsApart(painter, inner, object.alignment, text);
+                else
+                    painter.drawText(inner,
+                                     static_cast<int>(alignmentFlags(object.alignment).toInt()) |
+                                         Qt::TextSingleLine,
+                                     text);
+            }
         }
     }
     if (object.border == kBoxBorder)

@@ -4,6 +4,7 @@
 #include "runtime/dw/dw_definition.h"
 #include "runtime/dw/expression.h"
 #include "runtime/dw/picture_cache.h"
+#include "runtime/dw/text_cache.h"
 
 #include <QPalette>
 #include <QPoint>
@@ -33,6 +34,9 @@ struct RenderOptions {
     // Draws the words of a text one by one, without blank glyphs: some PDF fonts map the blank
     // to no character, and text taken from the page would lose its blanks.
     bool wordsApart = false;
+    // Draws texts from the renderer's text cache, as the screen and the preview repaint often;
+    // the paper draws each text afresh.
+    bool cachedTexts = false;
 };
 
 // Draws a definition's bands and objects with QPainter, the same for screen, preview and paper.
@@ -58,6 +62,7 @@ private:
     const std::optional<Expression>& expression(const std::string& text);
 
     PictureCache m_pictures;
+    double m_deviceDpiY = 96.0; // of the painter being drawn on
     std::unordered_map<std::string, std::optional<Expression>> m_expressions;
 };
 

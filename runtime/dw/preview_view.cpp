@@ -52,6 +52,7 @@ void PreviewView::paint(QPainter& painter, const ViewFrame& frame) const {
     options.dpiX = frame.dpiX * zoom(*definition);
     options.dpiY = frame.dpiY * zoom(*definition);
     options.palette = paper_palette();
+    options.cachedTexts = true;
     const PageGeometry geometry(definition->print);
     const QRect paper = geometry.paper(options.dpiX, options.dpiY);
     const QRect area = geometry.printable(options.dpiX, options.dpiY);

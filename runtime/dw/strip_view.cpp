@@ -22,6 +22,7 @@ RenderOptions StripView::options(const ViewFrame& frame) const {
                      int(std::lround(units_to_pixels_x(DwRenderer::contentWidth(*definition), frame.dpiX))));
     options.skipRow = frame.skipRow;
     options.skipObject = frame.skipObject;
+    options.cachedTexts = true;
     return options;
 }
 

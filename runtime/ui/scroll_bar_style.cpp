@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -11,14 +13,53 @@
 namespace vok {
 namespace {
 
+// What a scroll bar's picture depends on, as a key of the pixmap cache.
+QString bar_key(const QStyleOptionSlider& bar, qreal pixelRatio) {
+    QString key = QStringLiteral("vok_scroll_bar");
+    for (qint64 part :
+         {qint64(bar.rect.width()), qint64(bar.rect.height()), qint64(bar.orientation), qint64(bar.minimum),
+          qint64(bar.maximum), qint64(bar.sliderPosition), qint64(bar.sliderValue), qint64(bar.pageStep),
+          qint64(bar.upsideDown), qint64(bar.direction), qint64(bar.state), qint64(bar.subControls),
+          qint64(bar.activeSubControls), qint64(bar.palette.cacheKey()), qint64(pixelRatio * 1000)})
+        key += u'_' + QString::number(part);
+    return key;
+}
+
 // The application's style, with the thumb of a scroll bar painted over in a mid grey with a dark
-// edge; track and arrows stay as the style draws them.
+// edge; track and arrows stay as the style draws them. A scroll bar is painted once per look and
+// then copied from the pixmap cache: the style's gradients cost more than the table beside it.
 class ThumbStyle : public QProxyStyle {
 public:
     ThumbStyle() : QProxyStyle(QApplication::style()->name()) {}
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || painter->transform().type() > QTransform::TxTranslate) {
+            drawBar(control, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QString key = bar_key(*bar, ratio);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture)) {
+            painter->drawPixmap(bar->rect.topLeft(), picture);
+            return;
+        }
+        drawBar(control, option, painter, widget);
+        picture = QPixmap(bar->rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.translate(-bar->rect.topLeft());
+        drawBar(control, option, &onPicture, widget);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+
+private:
+    void drawBar(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                 const QWidget* widget) const {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
         if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum)

@@ -167,6 +167,12 @@ TEST(Renderer, TheScrollBarThumbStandsOutFromItsTrack) {
     const QColor track = image.pixelColor(x, image.height() - arrow - 3);
     EXPECT_GE(track.lightness() - thumb.lightness(), 40)
         << thumb.name().toStdString() << " on " << track.name().toStdString();
+    // painted again from the pixmap cache, the same pixels
+    EXPECT_EQ(bar->grab().toImage(), image);
+    bar->setValue(bar->maximum());
+    const QImage moved = bar->grab().toImage();
+    EXPECT_NE(moved, image) << "a moved thumb is painted anew";
+    EXPECT_EQ(bar->grab().toImage(), moved);
 }
 
 TEST(Renderer, PreviewShowsThePageOnAGreyBackdropAtItsZoom) {
