@@ -82,7 +82,7 @@ void TextCache::draw(QPainter& painter, const QRect& box, Qt::Alignment flags, c
     // Breaks and tabs, which a single line turns into blanks, are left to drawText.
     if (text.contains(u'\n') || text.contains(u'\r') || text.contains(u'\t') ||
         text.contains(QChar::LineSeparator)) {
-        painter.drawText(box, flags | Qt::TextSingleLine, text);
+        painter.drawText(box, static_cast<int>(flags.toInt()) | Qt::TextSingleLine, text);
         return;
     }
     auto it = e.texts.find(text);
