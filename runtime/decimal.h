@@ -105,9 +105,11 @@ constexpr bool checkedMul(uint128 a, uint128 b, uint128& out) {
 }
 
 // The slow paths, taken only where the fast ones find no room: they work on 256 bits and drop
-// trailing zeros until the result fits, false (and result unchanged) when it still does not.
-[[gnu::cold]] bool wideProduct(Decimal& result, const Decimal& x, const Decimal& y);
-[[gnu::cold]] bool wideSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y);
+// trailing zeros until the result fits, nullopt when it still does not. They take their operands
+// by value and return the result, so that no operand or result of the fast path has its address
+// taken: the inlined fast path keeps its Decimals in registers.
+[[gnu::cold]] std::optional<Decimal> wideProduct(Decimal x, Decimal y);
+[[gnu::cold]] std::optional<Decimal> wideSum(Decimal x, bool negY, Decimal y);
 
 // x + y, with y's sign given as negY, at the scale of the operand with more places; false when
 // that does not fit in 128 bits.
@@ -135,21 +137,61 @@ inline bool narrowSum(Decimal& result, const Decimal& x, bool negY, const Decima
     return result.assign(negY, scale, my - mx);
 }
 
-inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
-    return __builtin_expect(narrowSum(result, x, negY, y), 1) || wideSum(result, x, negY, y);
+// Keeps a slow path's result, false for its failure (result then unchanged).
+inline bool taken(Decimal& result, const std::optional<Decimal>& wide) {
+    if (!wide)
+        return false;
+    result = *wide;
+    return true;
 }
 
-// mantissa / 10^shift and the remainder; 64-bit division where it suffices, being far cheaper
-// than the 128-bit library routine.
+inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
+    if (narrowSum(result, x, negY, y)) [[likely]]
+        return true;
+    return taken(result, wideSum(x, negY, y));
+}
+
+// m / 10^K and the remainder; K a constant, so the compiler divides by multiplying with the
+// reciprocal instead of a 64-bit division, which takes tens of cycles.
+template <std::size_t K> inline void divPow10By(std::uint64_t m, uint128& q, uint128& r) {
+    constexpr std::uint64_t divisor = std::uint64_t(kPow10[K]);
+    q = m / divisor;
+    r = m % divisor;
+}
+
+// mantissa / 10^shift and the remainder; for a 64-bit mantissa and a shift up to 19 (the
+// rounding of every figure) by a constant divisor, else by the 128-bit library routine.
 inline void divPow10(uint128 mantissa, std::size_t shift, uint128& q, uint128& r) {
-    const uint128 divisor = kPow10[shift];
-    if (fits64(mantissa) && fits64(divisor)) {
+    if (fits64(mantissa)) [[likely]] {
         const std::uint64_t m = std::uint64_t(mantissa);
-        const std::uint64_t d = std::uint64_t(divisor);
-        q = m / d;
-        r = m % d;
-        return;
+        // One divisor a line.
+        // clang-format off
+        switch (shift) {
+        case 0: q = m; r = 0; return;
+        case 1: return divPow10By<1>(m, q, r);
+        case 2: return divPow10By<2>(m, q, r);
+        case 3: return divPow10By<3>(m, q, r);
+        case 4: return divPow10By<4>(m, q, r);
+        case 5: return divPow10By<5>(m, q, r);
+        case 6: return divPow10By<6>(m, q, r);
+        case 7: return divPow10By<7>(m, q, r);
+        case 8: return divPow10By<8>(m, q, r);
+        case 9: return divPow10By<9>(m, q, r);
+        case 10: return divPow10By<10>(m, q, r);
+        case 11: return divPow10By<11>(m, q, r);
+        case 12: return divPow10By<12>(m, q, r);
+        case 13: return divPow10By<13>(m, q, r);
+        case 14: return divPow10By<14>(m, q, r);
+        case 15: return divPow10By<15>(m, q, r);
+        case 16: return divPow10By<16>(m, q, r);
+        case 17: return divPow10By<17>(m, q, r);
+        case 18: return divPow10By<18>(m, q, r);
+        case 19: return divPow10By<19>(m, q, r);
+        default: break; // 10^shift exceeds any 64-bit mantissa
+        }
+        // clang-format on
     }
+    const uint128 divisor = kPow10[shift];
     q = mantissa / divisor;
     r = mantissa % divisor;
 }
@@ -237,7 +279,9 @@ inline bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y
     uint128 m = 0;
     const bool narrow = decimal_detail::checkedMul(x.mantissa(), y.mantissa(), m) &&
                         result.assign(x.isNegative() != y.isNegative(), x.scale() + y.scale(), m);
-    return __builtin_expect(narrow, 1) || decimal_detail::wideProduct(result, x, y);
+    if (narrow) [[likely]]
+        return true;
+    return decimal_detail::taken(result, decimal_detail::wideProduct(x, y));
 }
 
 inline bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y) {
