@@ -150,6 +150,13 @@ constexpr coefficient_set read_coefficient_table(std::string_view text) {
                 break;
             }
         }
+        for (std::size_t t = 0; t < kTraitCount; ++t) {
+            if (const std::optional<trait_term>& given = e.trait_coef[t]) {
+                Decimal coef = given->magnitude;
+                coef.assign(given->sign == term_sign::minus, coef.scale(), coef.mantissa());
+                e.terms[e.term_count++] = used_term{t, coef};
+            }
+        }
         ++rows;
     }
     if (rows != kCutCount)

@@ -18,18 +18,16 @@ namespace vok {
     Decimal& s = sum;
     s = equation.intercept;
     Decimal p;
-    for (std::size_t t = 0; t < kTraitCount; ++t) {
-        const std::optional<trait_term>& term = equation.trait_coef[t];
-        if (!term)
-            continue;
+    for (std::size_t n = 0; n < equation.term_count; ++n) {
+        const used_term& term = equation.terms[n];
         // The product is formed whenever the trait is there, even once the sum is null.
-        if (!decimal_multiply(p, term->magnitude, traits[t]))
+        if (!decimal_multiply(p, term.coef, traits[term.trait]))
             return model_failure::arithmetic;
         if (s.isNull() || p.isNull()) {
             s = Decimal::null();
             continue;
         }
-        if (!(term->sign == term_sign::plus ? decimal_add(s, s, p) : decimal_subtract(s, s, p)))
+        if (!decimal_add(s, s, p))
             return model_failure::arithmetic;
     }
     return model_failure::none;
