@@ -157,6 +157,10 @@ constexpr coefficient_set read_coefficient_table(std::string_view text) {
                 e.terms[e.term_count++] = used_term{t, coef};
             }
         }
+        for (std::size_t k = 0; k < kLevelCount; ++k) {
+            if (!decimal_multiply(e.level_terms[k], e.level_coef, level_values[k]))
+                bad_table("a level term fits a number", {}, line);
+        }
         ++rows;
     }
     if (rows != kCutCount)

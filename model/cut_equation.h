@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/tenderness_level.h"
 #include "model/trait_set.h"
 #include "runtime/decimal.h"
 
@@ -35,6 +36,9 @@ struct cut_equation {
     // instead of testing each trait for a term, a branch that the processor often mispredicts.
     std::array<used_term, kTraitCount> terms{};
     std::size_t term_count = 0;
+    // level_coef x the level_value of each level, formed once when the table is read: both
+    // factors are constants, so the run need not multiply them again for every figure.
+    std::array<Decimal, kLevelCount> level_terms{};
 };
 
 } // namespace vok

@@ -74,8 +74,9 @@ std::optional<Decimal> decimal_rounding(const Decimal& x, int places);
 
 // The same operations in the platform's form: the result is written into `result`, which may be
 // one of the operands; false is a failure, and `result` is then left as it was. They are defined
-// inline below because the model runs them by the thousand per evaluation.
-bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y);
+// inline below because the model runs them by the thousand per evaluation; multiply also runs
+// when the program is compiled, for the products of two constants.
+constexpr bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y);
 bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y);
 bool decimal_subtract(Decimal& result, const Decimal& x, const Decimal& y);
 bool decimal_rounding(Decimal& result, const Decimal& x, int places);
@@ -138,7 +139,7 @@ inline bool narrowSum(Decimal& result, const Decimal& x, bool negY, const Decima
 }
 
 // Keeps a slow path's result, false for its failure (result then unchanged).
-inline bool taken(Decimal& result, const std::optional<Decimal>& wide) {
+constexpr bool taken(Decimal& result, const std::optional<Decimal>& wide) {
     if (!wide)
         return false;
     result = *wide;
@@ -271,7 +272,7 @@ constexpr std::optional<Decimal> Decimal::parse(std::string_view text) {
     return d;
 }
 
-inline bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y) {
+constexpr bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y) {
     if (x.isNull() || y.isNull()) {
         result = Decimal::null();
         return true;
