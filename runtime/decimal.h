@@ -152,49 +152,49 @@ inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decima
     return taken(result, wideSum(x, negY, y));
 }
 
-// m / 10^K and the remainder; K a constant, so the compiler divides by multiplying with the
+// m / 10^K, halves rounded up; K a constant, so the compiler divides by multiplying with the
 // reciprocal instead of a 64-bit division, which takes tens of cycles.
-template <std::size_t K> inline void divPow10By(std::uint64_t m, uint128& q, uint128& r) {
+template <std::size_t K> inline uint128 roundedBy(std::uint64_t m) {
     constexpr std::uint64_t divisor = std::uint64_t(kPow10[K]);
-    q = m / divisor;
-    r = m % divisor;
+    const std::uint64_t q = m / divisor;
+    const std::uint64_t r = m % divisor;
+    return q + (r >= divisor - r ? 1 : 0); // r >= divisor / 2 without overflow
 }
 
-// mantissa / 10^shift and the remainder; for a 64-bit mantissa and a shift up to 19 (the
-// rounding of every figure) by a constant divisor, else by the 128-bit library routine.
-inline void divPow10(uint128 mantissa, std::size_t shift, uint128& q, uint128& r) {
+// mantissa / 10^shift for a shift of 1 .. kMaxScale, halves rounded up; for a 64-bit mantissa and
+// a shift up to 19 (the rounding of every figure) by a constant divisor.
+inline uint128 roundedMantissa(uint128 mantissa, std::size_t shift) {
     if (fits64(mantissa)) [[likely]] {
         const std::uint64_t m = std::uint64_t(mantissa);
         // One divisor a line.
         // clang-format off
         switch (shift) {
-        case 0: q = m; r = 0; return;
-        case 1: return divPow10By<1>(m, q, r);
-        case 2: return divPow10By<2>(m, q, r);
-        case 3: return divPow10By<3>(m, q, r);
-        case 4: return divPow10By<4>(m, q, r);
-        case 5: return divPow10By<5>(m, q, r);
-        case 6: return divPow10By<6>(m, q, r);
-        case 7: return divPow10By<7>(m, q, r);
-        case 8: return divPow10By<8>(m, q, r);
-        case 9: return divPow10By<9>(m, q, r);
-        case 10: return divPow10By<10>(m, q, r);
-        case 11: return divPow10By<11>(m, q, r);
-        case 12: return divPow10By<12>(m, q, r);
-        case 13: return divPow10By<13>(m, q, r);
-        case 14: return divPow10By<14>(m, q, r);
-        case 15: return divPow10By<15>(m, q, r);
-        case 16: return divPow10By<16>(m, q, r);
-        case 17: return divPow10By<17>(m, q, r);
-        case 18: return divPow10By<18>(m, q, r);
-        case 19: return divPow10By<19>(m, q, r);
-        default: break; // 10^shift exceeds any 64-bit mantissa
+        case 1: return roundedBy<1>(m);
+        case 2: return roundedBy<2>(m);
+        case 3: return roundedBy<3>(m);
+        case 4: return roundedBy<4>(m);
+        case 5: return roundedBy<5>(m);
+        case 6: return roundedBy<6>(m);
+        case 7: return roundedBy<7>(m);
+        case 8: return roundedBy<8>(m);
+        case 9: return roundedBy<9>(m);
+        case 10: return roundedBy<10>(m);
+        case 11: return roundedBy<11>(m);
+        case 12: return roundedBy<12>(m);
+        case 13: return roundedBy<13>(m);
+        case 14: return roundedBy<14>(m);
+        case 15: return roundedBy<15>(m);
+        case 16: return roundedBy<16>(m);
+        case 17: return roundedBy<17>(m);
+        case 18: return roundedBy<18>(m);
+        case 19: return roundedBy<19>(m);
+        default: return 0; // 10^shift is more than twice any 64-bit mantissa
         }
         // clang-format on
     }
     const uint128 divisor = kPow10[shift];
-    q = mantissa / divisor;
-    r = mantissa % divisor;
+    const uint128 r = mantissa % divisor;
+    return mantissa / divisor + (r >= divisor - r ? 1 : 0);
 }
 
 template <typename Op> std::optional<Decimal> returned(Op op) {
@@ -308,12 +308,8 @@ inline bool decimal_rounding(Decimal& result, const Decimal& x, int places) {
         result = x;
         return true;
     }
-    uint128 q = 0;
-    uint128 r = 0;
-    const std::size_t shift = std::size_t(x.scale() - places);
-    decimal_detail::divPow10(x.mantissa(), shift, q, r);
-    if (r >= decimal_detail::kPow10[shift] - r) // r >= divisor / 2 without overflow: halves away from zero
-        ++q;
+    // Halves away from zero: the magnitude's halves rounded up.
+    const uint128 q = decimal_detail::roundedMantissa(x.mantissa(), std::size_t(x.scale() - places));
     return result.assign(x.isNegative(), places, q);
 }
 
