@@ -34,7 +34,13 @@ public:
 
     constexpr bool isNull() const { return m_null; }
     constexpr bool isNegative() const { return m_negative; }
-    constexpr int scale() const { return m_scale; }
+    constexpr int scale() const {
+        // What assign ensures, told to the compiler: it then drops the range check of a result
+        // whose scale is that of an operand (a sum, a rounding).
+        if (m_scale < 0 || m_scale > kMaxScale)
+            __builtin_unreachable();
+        return m_scale;
+    }
     constexpr uint128 mantissa() const { return m_mantissa; }
 
     // Makes this Decimal mantissa x 10^-scale with the given sign; false (and unchanged) when
