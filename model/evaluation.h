@@ -23,10 +23,7 @@ namespace vok {
         // The product is formed whenever the trait is there, even once the sum is null.
         if (!decimal_multiply(p, term.coef, traits[term.trait]))
             return model_failure::arithmetic;
-        if (s.isNull() || p.isNull()) {
-            s = Decimal::null();
-            continue;
-        }
+        // A null sum or product makes the sum null (decimal_add's own rule).
         if (!decimal_add(s, s, p))
             return model_failure::arithmetic;
     }
@@ -37,8 +34,8 @@ namespace vok {
 // subtracted from the shared sum, into sum.
 [[gnu::always_inline]] inline model_failure subtract_level_term(const Decimal& shared, const Decimal& term,
                                                                 Decimal& sum) {
-    sum = shared;
-    if (!sum.isNull() && !decimal_subtract(sum, shared, term))
+    // A null shared sum stays null (decimal_subtract's own rule).
+    if (!decimal_subtract(sum, shared, term))
         return model_failure::arithmetic;
     return model_failure::none;
 }
