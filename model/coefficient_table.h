@@ -150,6 +150,17 @@ constexpr coefficient_set read_coefficient_table(std::string_view text) {
                 break;
             }
         }
+        for (std::size_t t = 0; t < kTraitCount; ++t) {
+            if (const std::optional<trait_term>& given = e.trait_coef[t]) {
+                Decimal coef = given->magnitude;
+                coef.assign(given->sign == term_sign::minus, coef.scale(), coef.mantissa());
+                e.terms[e.term_count++] = used_term{t, coef};
+            }
+        }
+        for (std::size_t k = 0; k < kLevelCount; ++k) {
+            if (!decimal_multiply(e.level_terms[k], e.level_coef, level_values[k]))
+                bad_table("a level term fits a number", {}, line);
+        }
         ++rows;
     }
     if (rows != kCutCount)

@@ -18,43 +18,35 @@ namespace vok {
     Decimal& s = sum;
     s = equation.intercept;
     Decimal p;
-    for (std::size_t t = 0; t < kTraitCount; ++t) {
-        const std::optional<trait_term>& term = equation.trait_coef[t];
-        if (!term)
-            continue;
+    for (std::size_t n = 0; n < equation.term_count; ++n) {
+        const used_term& term = equation.terms[n];
         // The product is formed whenever the trait is there, even once the sum is null.
-        if (!decimal_multiply(p, term->magnitude, traits[t]))
+        if (!decimal_multiply(p, term.coef, traits[term.trait]))
             return model_failure::arithmetic;
-        if (s.isNull() || p.isNull()) {
-            s = Decimal::null();
-            continue;
-        }
-        if (!(term->sign == term_sign::plus ? decimal_add(s, s, p) : decimal_subtract(s, s, p)))
+        // A null sum or product makes the sum null (decimal_add's own rule).
+        if (!decimal_add(s, s, p))
             return model_failure::arithmetic;
     }
     return model_failure::none;
 }
 
-// The last term of a level: level_coef x the level's level_value subtracted from the shared
-// sum, into sum.
-[[gnu::always_inline]] inline model_failure
-subtract_level_term(const cut_equation& equation, const Decimal& shared, const Decimal& value, Decimal& sum) {
-    Decimal q;
-    if (!decimal_multiply(q, equation.level_coef, value))
-        return model_failure::arithmetic;
-    sum = shared;
-    if (!sum.isNull() && !decimal_subtract(sum, shared, q))
+// The last term of a level: the equation's level term (level_coef x the level's level_value)
+// subtracted from the shared sum, into sum.
+[[gnu::always_inline]] inline model_failure subtract_level_term(const Decimal& shared, const Decimal& term,
+                                                                Decimal& sum) {
+    // A null shared sum stays null (decimal_subtract's own rule).
+    if (!decimal_subtract(sum, shared, term))
         return model_failure::arithmetic;
     return model_failure::none;
 }
 
-// The aging days of a level from the shared sum and its level_value, into days: the level term
-// subtracted, then
-// rounded to a whole number, halves away from zero; null for a null sum.
-[[gnu::always_inline]] inline model_failure level_days(const cut_equation& equation, const Decimal& shared,
-                                                       const Decimal& value, Decimal& days) {
+// The aging days of a level from the shared sum and the equation's level term, into days: the
+// level term subtracted, then rounded to a whole number, halves away from zero; null for a null
+// sum.
+[[gnu::always_inline]] inline model_failure level_days(const Decimal& shared, const Decimal& term,
+                                                       Decimal& days) {
     Decimal s;
-    const model_failure failure = subtract_level_term(equation, shared, value, s);
+    const model_failure failure = subtract_level_term(shared, term, s);
     if (failure != model_failure::none)
         return failure;
     if (!decimal_rounding(days, s, 0))
@@ -62,26 +54,32 @@ subtract_level_term(const cut_equation& equation, const Decimal& shared, const D
     return model_failure::none;
 }
 
+// The level term of level 1, 2 or 3 of an equation; throws std::out_of_range for another level.
+inline const Decimal& level_term(const cut_equation& equation, int level) {
+    (void)level_value(level);
+    return equation.level_terms[std::size_t(level - 1)];
+}
+
 // The running sum of a cut equation for tenderness level 1, 2 or 3, before rounding, into sum:
 // trait_sum, then the level term. On a failure sum is meaningless.
-[[gnu::always_inline]] inline model_failure level_sum(const cut_equation& equation, const trait_set& traits,
-                                                      int level, Decimal& sum) {
+inline model_failure level_sum(const cut_equation& equation, const trait_set& traits, int level,
+                               Decimal& sum) {
     Decimal shared;
     const model_failure failure = trait_sum(equation, traits, shared);
     if (failure != model_failure::none)
         return failure;
-    return subtract_level_term(equation, shared, level_value(level), sum);
+    return subtract_level_term(shared, level_term(equation, level), sum);
 }
 
 // The aging days of a cut at a level into days: level_sum rounded to a whole number, halves
 // away from zero; null for a null sum.
-[[gnu::always_inline]] inline model_failure aging_days(const cut_equation& equation, const trait_set& traits,
-                                                       int level, Decimal& days) {
+inline model_failure aging_days(const cut_equation& equation, const trait_set& traits, int level,
+                                Decimal& days) {
     Decimal shared;
     const model_failure failure = trait_sum(equation, traits, shared);
     if (failure != model_failure::none)
         return failure;
-    return level_days(equation, shared, level_value(level), days);
+    return level_days(shared, level_term(equation, level), days);
 }
 
 } // namespace vok

@@ -8,8 +8,6 @@ namespace vok {
 
 run_outcome run_model(const coefficient_set& set, const trait_set& traits, ResultStore& store) {
     const trait_set local = traits;
-    const std::array<const Decimal*, kLevelCount> values = {&level_value(1), &level_value(2),
-                                                            &level_value(3)};
     for (std::size_t cut = 0; cut < kCutCount; ++cut) {
         const cut_equation& equation = set.equations[cut];
         // The levels differ only in their last term, so the trait terms are summed once; a
@@ -19,8 +17,8 @@ run_outcome run_model(const coefficient_set& set, const trait_set& traits, Resul
             return {failure, result_column_index(cut, 1)};
         std::array<Decimal, kLevelCount> figures;
         for (int level = 1; level <= int(kLevelCount); ++level) {
-            const model_failure failure = level_days(equation, shared, *values[std::size_t(level - 1)],
-                                                     figures[std::size_t(level - 1)]);
+            const std::size_t k = std::size_t(level - 1);
+            const model_failure failure = level_days(shared, equation.level_terms[k], figures[k]);
             if (failure != model_failure::none)
                 return {failure, result_column_index(cut, level)};
         }

@@ -24,7 +24,16 @@ inline constexpr std::array<tenderness_level, kLevelCount> tenderness_levels = {
     {3, "_3", "매우연함", "3"},
 }};
 
-// The level_value of level 1, 2 or 3: 4, 3.5 (scale 1) and 3.
+// The level_values of the levels 1, 2, 3: 4, 3.5 (scale 1) and 3. Read when the program is
+// compiled: a level value that is no number does not compile.
+inline constexpr std::array<Decimal, kLevelCount> level_values = [] {
+    std::array<Decimal, kLevelCount> v;
+    for (std::size_t k = 0; k < kLevelCount; ++k)
+        v[k] = Decimal::parse(tenderness_levels[k].value_text).value();
+    return v;
+}();
+
+// The level_value of level 1, 2 or 3; throws std::out_of_range for another level.
 const Decimal& level_value(int level);
 
 } // namespace vok

@@ -53,15 +53,15 @@ bool wideDiv10(Wide w, Wide& q) {
 }
 
 // Drops trailing zeros of the places while the mantissa or the scale does not fit.
-bool fitted(Decimal& result, bool negative, int scale, Wide m) {
+std::optional<Decimal> fitted(bool negative, int scale, Wide m) {
     Wide q;
     while ((m.hi != 0 || scale > Decimal::kMaxScale) && scale > 0 && wideDiv10(m, q)) {
         m = q;
         --scale;
     }
     if (m.hi != 0)
-        return false;
-    return result.assign(negative, scale, m.lo);
+        return std::nullopt;
+    return Decimal::fromParts(negative, scale, m.lo);
 }
 
 // Brings both mantissas to the larger scale.
@@ -75,20 +75,20 @@ bool align(const Decimal& x, const Decimal& y, uint128& mx, uint128& my, int& sc
 
 namespace decimal_detail {
 
-bool wideProduct(Decimal& result, const Decimal& x, const Decimal& y) {
-    return fitted(result, x.isNegative() != y.isNegative(), x.scale() + y.scale(),
+std::optional<Decimal> wideProduct(Decimal x, Decimal y) {
+    return fitted(x.isNegative() != y.isNegative(), x.scale() + y.scale(),
                   wideMul(x.mantissa(), y.mantissa()));
 }
 
-bool wideSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
+std::optional<Decimal> wideSum(Decimal x, bool negY, Decimal y) {
     const int scale = std::max(x.scale(), y.scale());
     const Wide mx = wideMul(x.mantissa(), kPow10[std::size_t(scale - x.scale())]);
     const Wide my = wideMul(y.mantissa(), kPow10[std::size_t(scale - y.scale())]);
     if (x.isNegative() == negY)
-        return fitted(result, negY, scale, wideAdd(mx, my));
+        return fitted(negY, scale, wideAdd(mx, my));
     if (wideLess(mx, my))
-        return fitted(result, negY, scale, wideSub(my, mx));
-    return fitted(result, x.isNegative(), scale, wideSub(mx, my));
+        return fitted(negY, scale, wideSub(my, mx));
+    return fitted(x.isNegative(), scale, wideSub(mx, my));
 }
 
 } // namespace decimal_detail

@@ -34,7 +34,13 @@ public:
 
     constexpr bool isNull() const { return m_null; }
     constexpr bool isNegative() const { return m_negative; }
-    constexpr int scale() const { return m_scale; }
+    constexpr int scale() const {
+        // What assign ensures, told to the compiler: it then drops the range check of a result
+        // whose scale is that of an operand (a sum, a rounding).
+        if (m_scale < 0 || m_scale > kMaxScale)
+            __builtin_unreachable();
+        return m_scale;
+    }
     constexpr uint128 mantissa() const { return m_mantissa; }
 
     // Makes this Decimal mantissa x 10^-scale with the given sign; false (and unchanged) when
@@ -74,8 +80,9 @@ std::optional<Decimal> decimal_rounding(const Decimal& x, int places);
 
 // The same operations in the platform's form: the result is written into `result`, which may be
 // one of the operands; false is a failure, and `result` is then left as it was. They are defined
-// inline below because the model runs them by the thousand per evaluation.
-bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y);
+// inline below because the model runs them by the thousand per evaluation; multiply also runs
+// when the program is compiled, for the products of two constants.
+constexpr bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y);
 bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y);
 bool decimal_subtract(Decimal& result, const Decimal& x, const Decimal& y);
 bool decimal_rounding(Decimal& result, const Decimal& x, int places);
@@ -105,9 +112,11 @@ constexpr bool checkedMul(uint128 a, uint128 b, uint128& out) {
 }
 
 // The slow paths, taken only where the fast ones find no room: they work on 256 bits and drop
-// trailing zeros until the result fits, false (and result unchanged) when it still does not.
-[[gnu::cold]] bool wideProduct(Decimal& result, const Decimal& x, const Decimal& y);
-[[gnu::cold]] bool wideSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y);
+// trailing zeros until the result fits, nullopt when it still does not. They take their operands
+// by value and return the result, so that no operand or result of the fast path has its address
+// taken: the inlined fast path keeps its Decimals in registers.
+[[gnu::cold]] std::optional<Decimal> wideProduct(Decimal x, Decimal y);
+[[gnu::cold]] std::optional<Decimal> wideSum(Decimal x, bool negY, Decimal y);
 
 // x + y, with y's sign given as negY, at the scale of the operand with more places; false when
 // that does not fit in 128 bits.
@@ -135,23 +144,63 @@ inline bool narrowSum(Decimal& result, const Decimal& x, bool negY, const Decima
     return result.assign(negY, scale, my - mx);
 }
 
-inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
-    return __builtin_expect(narrowSum(result, x, negY, y), 1) || wideSum(result, x, negY, y);
+// Keeps a slow path's result, false for its failure (result then unchanged).
+constexpr bool taken(Decimal& result, const std::optional<Decimal>& wide) {
+    if (!wide)
+        return false;
+    result = *wide;
+    return true;
 }
 
-// mantissa / 10^shift and the remainder; 64-bit division where it suffices, being far cheaper
-// than the 128-bit library routine.
-inline void divPow10(uint128 mantissa, std::size_t shift, uint128& q, uint128& r) {
-    const uint128 divisor = kPow10[shift];
-    if (fits64(mantissa) && fits64(divisor)) {
+inline bool signedSum(Decimal& result, const Decimal& x, bool negY, const Decimal& y) {
+    if (narrowSum(result, x, negY, y)) [[likely]]
+        return true;
+    return taken(result, wideSum(x, negY, y));
+}
+
+// m / 10^K, halves rounded up; K a constant, so the compiler divides by multiplying with the
+// reciprocal instead of a 64-bit division, which takes tens of cycles.
+template <std::size_t K> inline uint128 roundedBy(std::uint64_t m) {
+    constexpr std::uint64_t divisor = std::uint64_t(kPow10[K]);
+    const std::uint64_t q = m / divisor;
+    const std::uint64_t r = m % divisor;
+    return q + (r >= divisor - r ? 1 : 0); // r >= divisor / 2 without overflow
+}
+
+// mantissa / 10^shift for a shift of 1 .. kMaxScale, halves rounded up; for a 64-bit mantissa and
+// a shift up to 19 (the rounding of every figure) by a constant divisor.
+inline uint128 roundedMantissa(uint128 mantissa, std::size_t shift) {
+    if (fits64(mantissa)) [[likely]] {
         const std::uint64_t m = std::uint64_t(mantissa);
-        const std::uint64_t d = std::uint64_t(divisor);
-        q = m / d;
-        r = m % d;
-        return;
+        // One divisor a line.
+        // clang-format off
+        switch (shift) {
+        case 1: return roundedBy<1>(m);
+        case 2: return roundedBy<2>(m);
+        case 3: return roundedBy<3>(m);
+        case 4: return roundedBy<4>(m);
+        case 5: return roundedBy<5>(m);
+        case 6: return roundedBy<6>(m);
+        case 7: return roundedBy<7>(m);
+        case 8: return roundedBy<8>(m);
+        case 9: return roundedBy<9>(m);
+        case 10: return roundedBy<10>(m);
+        case 11: return roundedBy<11>(m);
+        case 12: return roundedBy<12>(m);
+        case 13: return roundedBy<13>(m);
+        case 14: return roundedBy<14>(m);
+        case 15: return roundedBy<15>(m);
+        case 16: return roundedBy<16>(m);
+        case 17: return roundedBy<17>(m);
+        case 18: return roundedBy<18>(m);
+        case 19: return roundedBy<19>(m);
+        default: return 0; // 10^shift is more than twice any 64-bit mantissa
+        }
+        // clang-format on
     }
-    q = mantissa / divisor;
-    r = mantissa % divisor;
+    const uint128 divisor = kPow10[shift];
+    const uint128 r = mantissa % divisor;
+    return mantissa / divisor + (r >= divisor - r ? 1 : 0);
 }
 
 template <typename Op> std::optional<Decimal> returned(Op op) {
@@ -229,7 +278,7 @@ constexpr std::optional<Decimal> Decimal::parse(std::string_view text) {
     return d;
 }
 
-inline bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y) {
+constexpr bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y) {
     if (x.isNull() || y.isNull()) {
         result = Decimal::null();
         return true;
@@ -237,7 +286,9 @@ inline bool decimal_multiply(Decimal& result, const Decimal& x, const Decimal& y
     uint128 m = 0;
     const bool narrow = decimal_detail::checkedMul(x.mantissa(), y.mantissa(), m) &&
                         result.assign(x.isNegative() != y.isNegative(), x.scale() + y.scale(), m);
-    return __builtin_expect(narrow, 1) || decimal_detail::wideProduct(result, x, y);
+    if (narrow) [[likely]]
+        return true;
+    return decimal_detail::taken(result, decimal_detail::wideProduct(x, y));
 }
 
 inline bool decimal_add(Decimal& result, const Decimal& x, const Decimal& y) {
@@ -263,12 +314,8 @@ inline bool decimal_rounding(Decimal& result, const Decimal& x, int places) {
         result = x;
         return true;
     }
-    uint128 q = 0;
-    uint128 r = 0;
-    const std::size_t shift = std::size_t(x.scale() - places);
-    decimal_detail::divPow10(x.mantissa(), shift, q, r);
-    if (r >= decimal_detail::kPow10[shift] - r) // r >= divisor / 2 without overflow: halves away from zero
-        ++q;
+    // Halves away from zero: the magnitude's halves rounded up.
+    const uint128 q = decimal_detail::roundedMantissa(x.mantissa(), std::size_t(x.scale() - places));
     return result.assign(x.isNegative(), places, q);
 }
 
