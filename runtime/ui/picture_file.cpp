@@ -1,0 +1,57 @@
+#include "picture_file.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace vok {
+
+namespace {
+
+struct DecodedFile {
+    QDateTime modified;
+    qint64 size = 0;
+    QPixmap pixmap;
+};
+
+// Costs are in KiB; the program's own pictures take about 15 MiB decoded.
+constexpr qsizetype kCacheLimitKiB = qsizetype{48} * 1024;
+
+QCache<QString, DecodedFile>& decoded_files() {
+    static QCache<QString, DecodedFile> cache = [] {
+        // Pixmaps go with the application object, not after it.
+        qAddPostRoutine([] { decoded_files().clear(); });
+        return QCache<QString, DecodedFile>(kCacheLimitKiB);
+    }();
+    return cache;
+}
+
+qsizetype cost_kib(const QPixmap& pixmap) {
+    const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * ((pixmap.depth() + 7) / 8);
+    return qsizetype(bytes / 1024 + 1);
+}
+
+} // namespace
+
+QPixmap read_picture_file(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    const QString key = info.absoluteFilePath();
+    const QDateTime modified = info.lastModified();
+    const qint64 size = info.size();
+    auto& cache = decoded_files();
+    if (const DecodedFile* known = cache.object(key);
+        known && known->modified == modified && known->size == size)
+        return known->pixmap;
+    QPixmap pixmap(key);
+    if (pixmap.isNull()) {
+        cache.remove(key);
+        return {};
+    }
+    cache.insert(key, new DecodedFile{modified, size, pixmap}, cost_kib(pixmap));
+    return pixmap;
+}
+
+} // namespace vok
