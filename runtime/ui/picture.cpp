@@ -37,16 +37,10 @@ void Picture::paintEvent(QPaintEvent*) {
     }
 }
 
-// The image stretched to the control at a pixel ratio of 1, drawn by the same drawPixmap(rect(),
-// image) as an unkept stretch (no smooth transformation), so the same pixels; kept until the
-// control's size or the image changes.
+// Kept until the control's size or the image changes.
 const QPixmap& Picture::stretched() {
-    if (m_stretched.size() != size() && !size().isEmpty()) {
-        m_stretched = QPixmap(size());
-        m_stretched.fill(m_image.hasAlphaChannel() ? Qt::transparent : Qt::black);
-        QPainter painter(&m_stretched);
-        painter.drawPixmap(rect(), m_image);
-    }
+    if (m_stretched.size() != size())
+        m_stretched = stretched_picture(m_image, size());
     return m_stretched;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPainter>
 
 namespace vok {
 
@@ -15,7 +16,7 @@ struct DecodedFile {
     QPixmap pixmap;
 };
 
-// Costs are in KiB; the program's own pictures take about 15 MiB decoded.
+// Costs are in KiB; the program's own pictures take about 15 MiB decoded, their stretches less.
 constexpr qsizetype kCacheLimitKiB = qsizetype{48} * 1024;
 
 QCache<QString, DecodedFile>& decoded_files() {
@@ -23,6 +24,14 @@ QCache<QString, DecodedFile>& decoded_files() {
         // Pixmaps go with the application object, not after it.
         qAddPostRoutine([] { decoded_files().clear(); });
         return QCache<QString, DecodedFile>(kCacheLimitKiB);
+    }();
+    return cache;
+}
+
+QCache<QString, QPixmap>& stretches() {
+    static QCache<QString, QPixmap> cache = [] {
+        qAddPostRoutine([] { stretches().clear(); });
+        return QCache<QString, QPixmap>(kCacheLimitKiB);
     }();
     return cache;
 }
@@ -52,6 +61,26 @@ QPixmap read_picture_file(const QString& path) {
     }
     cache.insert(key, new DecodedFile{modified, size, pixmap}, cost_kib(pixmap));
     return pixmap;
+}
+
+QPixmap stretched_picture(const QPixmap& image, QSize size) {
+    if (image.isNull() || size.isEmpty())
+        return {};
+    // A pixmap's cache key is never reused within the process, so a changed file never finds
+    // the stretch of its former image.
+    const QString key = QString::number(image.cacheKey()) + u' ' + QString::number(size.width()) + u'x' +
+                        QString::number(size.height());
+    auto& cache = stretches();
+    if (const QPixmap* known = cache.object(key))
+        return *known;
+    QPixmap out(size);
+    out.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::black);
+    {
+        QPainter painter(&out);
+        painter.drawPixmap(QRect(QPoint(), size), image);
+    }
+    cache.insert(key, new QPixmap(out), cost_kib(out));
+    return out;
 }
 
 } // namespace vok

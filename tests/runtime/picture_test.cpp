@@ -56,6 +56,10 @@ protected:
 TEST_F(PictureTest, AFileIsDecodedOnceAndReadAgainWhenItChanges) {
     const QString path = save("a.png", 7, 5, 0, m_monday);
     const QPixmap first = read_picture_file(path);
+    Picture before;
+    before.resize(23, 17);
+    before.setpicturename(path);
+    EXPECT_EQ(shown(before), drawn_stretched(path, QSize(23, 17)));
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(read_picture_file(m_dir.path() + "/./a.png").cacheKey(), first.cacheKey()) << "shared";
 
@@ -65,11 +69,13 @@ TEST_F(PictureTest, AFileIsDecodedOnceAndReadAgainWhenItChanges) {
     EXPECT_NE(second.cacheKey(), first.cacheKey());
     EXPECT_EQ(second.toImage(), QImage(path).convertToFormat(second.toImage().format()));
 
-    // A picture opened after the change shows it too.
+    // A picture opened after the change shows it too, at its own size and stretched.
     Picture picture;
     picture.resize(7, 5);
     picture.setpicturename(path);
     EXPECT_EQ(shown(picture), QImage(path).convertToFormat(QImage::Format_RGB32));
+    picture.resize(23, 17);
+    EXPECT_EQ(shown(picture), drawn_stretched(path, QSize(23, 17)));
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(read_picture_file(path).isNull()) << "a file gone shows nothing";
