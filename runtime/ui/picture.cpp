@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "picture_file.h"
 #include "runtime/core/local_path.h"
 
 #include <QMouseEvent>
@@ -14,7 +15,8 @@ Picture::Picture() {
 
 void Picture::setpicturename(const QString& name) {
     m_pictureName = name;
-    m_image = QPixmap(local_path(name));
+    m_image = read_picture_file(local_path(name));
+    m_stretched = QPixmap();
     update();
 }
 
@@ -23,14 +25,23 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!m_image.isNull()) {
         if (m_originalSize)
             painter.drawPixmap(QPoint(0, 0), m_image);
-        else
+        else if (m_image.size() == size() || devicePixelRatioF() != 1.0)
             painter.drawPixmap(rect(), m_image);
+        else
+            painter.drawPixmap(QPoint(0, 0), stretched());
     }
     if (m_focusRectangle && hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+// Kept until the control's size or the image changes.
+const QPixmap& Picture::stretched() {
+    if (m_stretched.size() != size())
+        m_stretched = stretched_picture(m_image, size());
+    return m_stretched;
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -9,10 +9,11 @@
 namespace vok {
 
 // The picture control. Its file name is kept as given (Windows separators, relative or
-// absolute) and the file is read at once through local_path; a file that cannot be read shows
-// nothing. Drawn at the image's own size from the top left corner (clipped by the control) or
-// stretched to the control. A click (press and release inside) runs its clicked event. Pictures never draw a
-// focus rectangle unless asked to, and take the focus only by Tab when they have a tab order.
+// absolute) and the file is read at once through local_path (decoded once per file, see
+// read_picture_file); a file that cannot be read shows nothing. Drawn at the image's own size from the top
+// left corner (clipped by the control) or stretched to the control. A click (press and release inside) runs
+// its clicked event. Pictures never draw a focus rectangle unless asked to, and take the focus only by Tab
+// when they have a tab order.
 class Picture : public QWidget {
 public:
     Picture();
@@ -38,8 +39,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    const QPixmap& stretched();
+
     QString m_pictureName;
     QPixmap m_image;
+    QPixmap m_stretched;
     bool m_originalSize = false;
     bool m_focusRectangle = false;
     bool m_pressed = false;
