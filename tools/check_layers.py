@@ -51,7 +51,7 @@ LIBRARIES = {
     "bench/report": (["bench/report"], ["vok_report", "vok_screens", "vok_shell",
                                         "bench/support"]),
     "bench/screens": (["bench/screens"], ["vok_shell", "vok_screens", "bench/support"]),
-    "bench/startup": (["bench/startup"], ["vok_core"]),
+    "bench/startup": (["bench/startup"], ["vok_settings"]),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

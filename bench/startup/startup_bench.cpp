@@ -10,6 +10,7 @@
 #include "virtual_display.h"
 
 #include "runtime/db/transaction.h"
+#include "settings/database_settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,8 +94,7 @@ double connect_seconds(const RunFolder& folder) {
     QDir::setCurrent(QString::fromStdString(folder.path));
     vok::Transaction t;
     t.setdbms("ODBC");
-    t.setdbparm("ConnectString='DRIVER={Microsoft Access Driver (*.mdb)};DBQ=.\\db\\VOK.mdb;PWD=" +
-                QString::fromStdString(folder.password) + "'");
+    t.setdbparm(vok::connect_dbparm(QString::fromStdString(folder.password)));
     const auto start = std::chrono::steady_clock::now();
     t.connect();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
