@@ -1,8 +1,9 @@
 // vok-setup [run-folder]: makes a run folder ready for vok. Creates the database password
 // setting (seven random letters and digits, mode 0600) and db/VOK.mdb, encrypted with it and
 // holding the table User_Info, when they are missing. Never overwrites or re-keys a database; a
-// zero-byte db/VOK.mdb holds nothing to lose and is made anew, a database without User_Info is
-// refused.
+// zero-byte db/VOK.mdb holds nothing to lose and is made anew, a database without User_Info or
+// with more than one row in it is refused. The setting is on disk whole before the database is
+// made with it.
 #include "runtime/db/database_file.h"
 #include "runtime/db/database_password.h"
 #include "runtime/db/transaction.h"
@@ -27,7 +28,7 @@ int fail(const QString& text) {
 
 struct DatabaseCheck {
     QString openProblem;  // why the file does not open with the setting, as the program opens it
-    QString tableProblem; // why it opens but holds no usable table User_Info
+    QString tableProblem; // what it holds instead of the one-row table User_Info that vok uses
 };
 
 DatabaseCheck check_database(const QString& password) {
@@ -37,9 +38,18 @@ DatabaseCheck check_database(const QString& password) {
     transaction.connect();
     if (transaction.sqlcode() != 0)
         return {transaction.sqlerrtext(), {}};
-    // The frame's own count: it needs User_Info with its column Pw.
-    transaction.execute("SELECT COUNT ( pw ) FROM User_Info ");
-    return {{}, transaction.sqlcode() < 0 ? transaction.sqlerrtext() : QString()};
+    // The frame counts Pw; the login and the registration read the one row that holds the
+    // application password.
+    qint64 passwords = 0;
+    qint64 rows = 0;
+    transaction.selectInto("SELECT COUNT ( pw ), COUNT ( * ) FROM User_Info ", {}, passwords, rows);
+    if (transaction.sqlcode() < 0)
+        return {{}, "no table User_Info with the column Pw (" + transaction.sqlerrtext() + ")"};
+    if (rows > 1)
+        return {{},
+                QStringLiteral("%1 rows in its table User_Info, where vok keeps one application password")
+                    .arg(rows)};
+    return {};
 }
 
 } // namespace
@@ -95,9 +105,8 @@ int main(int argc, char** argv) {
             return fail(folder + "/" + database + " does not open with the database password setting (" +
                         check.openProblem + "). Nothing was changed.");
         if (!check.tableProblem.isEmpty())
-            return fail(folder + "/" + database +
-                        " opens, but holds no table User_Info with the column Pw (" + check.tableProblem +
-                        "). vok cannot use it, and vok-setup never changes an existing database: move it "
+            return fail(folder + "/" + database + " opens, but holds " + check.tableProblem +
+                        ". vok cannot use it, and vok-setup never changes an existing database: move it "
                         "away and run vok-setup again for a fresh one. Nothing was changed.");
         say("Kept the existing " + folder + "/" + database + ".");
         return 0;

@@ -1,5 +1,7 @@
 #include "database_password.h"
 
+#include "runtime/core/erase_secret.h"
+
 #include <sodium.h>
 
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -28,14 +32,47 @@ bool fits_connect_string(const QString& password) {
     return !password.isEmpty();
 }
 
+DatabasePasswordSetting unusable(const QString& problem) {
+    return {DatabasePasswordSetting::Status::Unusable, {}, problem};
+}
+
 DatabasePasswordSetting checked(const QString& password, const QString& source) {
     if (!fits_connect_string(password))
-        return {DatabasePasswordSetting::Status::Unusable,
-                {},
-                QStringLiteral("The database password setting in %1 is empty or holds spaces, quotes, "
-                               "';', '{' or '}'.")
-                    .arg(source)};
+        return unusable(QStringLiteral("The database password setting in %1 is empty or holds spaces, "
+                                       "quotes, ';', '{' or '}'.")
+                            .arg(source));
     return {DatabasePasswordSetting::Status::Found, password, {}};
+}
+
+QString error_text(int error) {
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+bool write_all(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= std::size_t(n);
+    }
+    return true;
+}
+
+// The folder's entry of a renamed file reaches the disk only with the folder itself.
+bool sync_folder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
 }
 
 } // namespace
@@ -60,20 +97,31 @@ DatabasePasswordSetting read_database_password(const DatabasePasswordNames& name
                                "password into %2 (mode 0600), as the set-up does.")
                     .arg(names.environmentVariable, path)};
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) != 0)
-        return {DatabasePasswordSetting::Status::Unusable,
-                {},
-                QStringLiteral("The database password setting %1 must be readable by its owner only "
-                               "(chmod 600).")
-                    .arg(path)};
-    if (!file.open(QIODevice::ReadOnly))
-        return {DatabasePasswordSetting::Status::Unusable,
-                {},
-                QStringLiteral("The database password setting %1 cannot be read: %2")
-                    .arg(path, file.errorString())};
-    QString text = QString::fromUtf8(file.readAll());
+    const bool found = ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    if (found && S_ISDIR(info.st_mode))
+        return unusable(QStringLiteral("The database password setting %1 is a directory, not a file: move "
+                                       "it away, then write the password into a file of that name (mode "
+                                       "0600), as the set-up does.")
+                            .arg(path));
+    if (!found || (info.st_mode & 077) != 0)
+        return unusable(
+            QStringLiteral("The database password setting %1 must be readable by its owner only (chmod 600).")
+                .arg(path));
+    // Unbuffered and erased: no copy of the password stays in freed memory.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return unusable(QStringLiteral("The database password setting %1 cannot be read: %2")
+                            .arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    QString text = QString::fromUtf8(bytes);
+    erase_secret(bytes);
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
+    // What a set-up that was stopped before it wrote the password left.
+    if (text.isEmpty())
+        return unusable(
+            QStringLiteral("The database password setting %1 is an empty file: remove it and run the set-up "
+                           "again.")
+                .arg(path));
     return checked(text, path);
 }
 
@@ -94,17 +142,30 @@ QString write_database_password_file(const QString& path, const QString& passwor
     if (!QDir().mkpath(folder))
         return QStringLiteral("Cannot create the folder %1").arg(folder);
     ::chmod(QFile::encodeName(folder).constData(), 0700);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // Written whole or not at all: a new file beside the setting (mode 0600 from its creation),
+    // on disk before it takes the setting's name. A run killed before the rename leaves only that
+    // new file, which no reader looks at.
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray temporary = name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return QStringLiteral("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-    const QByteArray bytes = password.toUtf8() + '\n';
-    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        // A partial file would be read as a wrong password by every later run.
-        ::unlink(QFile::encodeName(path).constData());
-        return QStringLiteral("Cannot write %1").arg(path);
+        return QStringLiteral("Cannot create a new file in %1: %2").arg(folder, error_text(errno));
+    QByteArray bytes = password.toUtf8() + '\n';
+    const bool written = write_all(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    erase_secret(bytes);
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.constData());
+        return QStringLiteral("Cannot write %1: %2").arg(path, error_text(written ? errno : writeError));
     }
+    // No replace: a setting that appeared meanwhile (another set-up) is kept.
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.constData());
+        return QStringLiteral("Cannot create %1: %2").arg(path, error_text(renameError));
+    }
+    if (!sync_folder(folder))
+        return QStringLiteral("Cannot flush the folder %1 to disk: %2").arg(folder, error_text(errno));
     return {};
 }
 

@@ -30,8 +30,10 @@ QString database_password_file(const DatabasePasswordNames& names);
 QString generate_database_password();
 
 // Writes a new setting file (mode 0600, its folder 0700); never replaces an existing file and
-// never writes an empty or otherwise unusable password. Returns an empty string or what went
-// wrong; a file that could not be written whole is removed again.
+// never writes an empty or otherwise unusable password. The password goes to a new file in the
+// same folder, is flushed to disk and only then renamed to `path`, so that the setting is there
+// whole or not at all. Returns an empty string or what went wrong; a new file that could not be
+// written whole is removed again.
 QString write_database_password_file(const QString& path, const QString& password);
 
 } // namespace vok

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,6 +31,17 @@ protected:
     test::EnvironmentGuard m_environment{"HOME", "XDG_CONFIG_HOME", "VOK_DB_PASSWORD"};
     QTemporaryDir m_home;
 };
+
+// Writes `bytes` as an owner-only file in a new owner-only folder; 0 or the error number.
+int write_file(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0700);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return file.error();
+    file.close();
+    return ::chmod(QFile::encodeName(path).constData(), 0600);
+}
 
 int mode_of(const QString& path) {
     struct stat info {};
@@ -61,6 +73,8 @@ TEST_F(DatabasePasswordTest, WrittenFileIsOwnerOnlyAndNeverReplaced) {
     EXPECT_EQ(mode_of(path), 0600);
     EXPECT_EQ(mode_of(QFileInfo(path).absolutePath()), 0700);
     EXPECT_NE(write_database_password_file(path, "Other12"), "");
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"db-password"});
     const DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
     EXPECT_EQ(setting.status, Status::Found);
     EXPECT_EQ(setting.password, password);
@@ -86,7 +100,9 @@ TEST_F(DatabasePasswordTest, FailedWriteLeavesNoFileAndAnEmptyPasswordIsNeverWri
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_NE(problem, "");
-    EXPECT_FALSE(QFile::exists(path)) << "the partial file is removed";
+    EXPECT_FALSE(QFile::exists(path)) << "no setting from a write that came up short";
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList())
+        << "nor the new file it was written to";
     EXPECT_EQ(read_database_password(kDatabasePasswordNames).status, Status::Missing);
 
     ASSERT_EQ(write_database_password_file(path, "Abc1234"), "") << "a later run can write it";
@@ -107,5 +123,35 @@ TEST_F(DatabasePasswordTest, UnusableSettingsNameTheProblemButNeverTheValue) {
         setting = read_database_password(kDatabasePasswordNames);
         EXPECT_EQ(setting.status, Status::Unusable) << value;
         EXPECT_TRUE(*value == 0 || !setting.problem.contains(value));
+    }
+}
+
+// What stands at the setting's path instead of a password file is named for what it is.
+TEST_F(DatabasePasswordTest, ADirectoryOrAnEmptyFileAtTheSettingsPathIsNamedAsSuch) {
+    const QString path = database_password_file(kDatabasePasswordNames);
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        QString problem;
+    } cases[] = {
+        {"directory", [&] { QDir().mkpath(path); }, path + " is a directory, not a file"},
+        {"owner-only directory",
+         [&] {
+             QDir().mkpath(path);
+             ::chmod(QFile::encodeName(path).constData(), 0700);
+         },
+         path + " is a directory, not a file"},
+        {"empty file", [&] { ASSERT_EQ(write_file(path, ""), 0); }, path + " is an empty file: remove it"},
+        {"line end only", [&] { ASSERT_EQ(write_file(path, "\n"), 0); },
+         path + " is an empty file: remove it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        c.arrange();
+        const DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
+        EXPECT_EQ(setting.status, Status::Unusable);
+        EXPECT_TRUE(setting.problem.contains(c.problem)) << setting.problem.toStdString();
+        EXPECT_NE(write_database_password_file(path, "Abc1234"), "") << "nothing is written over it";
     }
 }

@@ -1,7 +1,11 @@
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/process_memory.h"
 #include "tests/tools/setup_run.h"
 
+#include "runtime/core/erase_secret.h"
+#include "runtime/db/database_password.h"
 #include "screens/w_step_1.h"
+#include "settings/database_settings.h"
 #include "shell/w_main.h"
 #include "shell/w_start.h"
 
@@ -9,6 +13,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <string.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vok;
 using namespace vok::test;
@@ -38,6 +47,20 @@ protected:
         QDir::setCurrent(run());
     }
     template <class W> static W* shown() { return dynamic_cast<W*>(gs_winname.data()); }
+    // The password that the set-up wrote, read past the program and held only masked.
+    MaskedSecret settingMasked() const {
+        MaskedSecret secret;
+        char bytes[64] = {};
+        const int fd = ::open(QFile::encodeName(m_dir.path() + "/config/vok/db-password").constData(),
+                              O_RDONLY | O_CLOEXEC);
+        const ssize_t size = fd < 0 ? 0 : ::read(fd, bytes, sizeof bytes);
+        if (fd >= 0)
+            ::close(fd);
+        for (ssize_t i = 0; i < size && bytes[i] != '\n'; ++i)
+            secret.append(bytes[i]);
+        explicit_bzero(bytes, sizeof bytes);
+        return secret;
+    }
 
     EnvironmentGuard m_environment{"XDG_CONFIG_HOME", "VOK_DB_PASSWORD"};
     QTemporaryDir m_dir;
@@ -92,4 +115,27 @@ TEST_F(FreshRunTest, RegisterLogInReachStepOneThenARestartShowsTheLogin) {
     const auto again = run_setup(run(), environment());
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_TRUE(again.output.contains("Kept the existing"));
+}
+
+// Started as main starts it (the connection begun ahead, then the open event), with the password
+// in the setting file: once the start window shows, no copy of the password is left in memory.
+TEST_F(FreshRunTest, StartUpLeavesNoCopyOfTheDatabasePassword) {
+    const auto setup = run_setup(run(), environment());
+    ASSERT_EQ(setup.exitCode, 0) << setup.output.toStdString();
+    const MaskedSecret secret = settingMasked();
+    ASSERT_EQ(secret.bytes().size(), 7u);
+    enterRunFolder();
+    DatabasePasswordSetting setting = read_database_password(kDatabasePasswordNames);
+    ASSERT_TRUE(process_memory_holds(secret)) << "the scan finds the password while it is held";
+    erase_secret(setting.password);
+
+    MessageBoxRecorder boxes;
+    start_database_connect();
+    vok_application application;
+    application.open(QString());
+    ASSERT_NE(find_window("w_start"), nullptr);
+    EXPECT_TRUE(sqlca.isConnected());
+    EXPECT_TRUE(boxes.records().empty());
+    EXPECT_FALSE(process_memory_holds(secret));
+    destroy_all_windows();
 }

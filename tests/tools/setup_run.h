@@ -4,15 +4,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vok::test {
 
 struct SetupRun {
-    int exitCode;
+    int exitCode;   // the signal's number when it was killed
     QString output; // stdout and stderr
+    bool killed = false;
 };
 
-// Runs vok-setup on `folder` with the given environment additions (an empty value unsets).
-inline SetupRun run_setup(const QString& folder, const QStringList& environment) {
+// Runs vok-setup on `folder` with the given environment additions (an empty value unsets);
+// `inChild` runs in the new process before vok-setup starts there.
+inline SetupRun run_setup(const QString& folder, const QStringList& environment,
+                          const std::function<void()>& inChild = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : environment) {
@@ -25,9 +30,12 @@ inline SetupRun run_setup(const QString& folder, const QStringList& environment)
     }
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(VOK_SETUP), {folder});
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+    const bool finished = process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAll()),
+            finished && process.exitStatus() == QProcess::CrashExit};
 }
 
 } // namespace vok::test
