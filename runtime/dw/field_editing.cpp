@@ -93,7 +93,7 @@ bool FieldEditing::key(QObject* watched, QKeyEvent* event) {
 bool FieldEditing::navigate(QKeyEvent* event) {
     if (!m_editing)
         return false;
-    if (m_accepting) // a refusal's message box is open: the field stays as it is
+    if (m_accepting) // a refusal's message box is open or about to open: the field stays as it is
         return true;
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     switch (event->key()) {
@@ -128,7 +128,11 @@ bool FieldEditing::mousePress(QMouseEvent* event) {
     const TabOrder::Stop stop = m_strip.fieldAt(event->position().toPoint(), m_tabOrder, m_frame());
     if (stop.object < 0)
         return false;
-    if (accepttext() == 1)
+    const QPointer<FieldEditing> self(this);
+    const int accepted = accepttext();
+    if (!self) // the refusal box's events destroyed the control
+        return true;
+    if (accepted == 1)
         moveTo(stop.row, stop.object);
     m_control->setFocus(Qt::MouseFocusReason);
     beginEdit();
@@ -140,7 +144,12 @@ void FieldEditing::editorFocusOut(Qt::FocusReason reason) {
     // A message box or another window taking the focus leaves the field as it is.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_accepting)
         return;
-    accepttext();
+    // The text is taken now and a refusal shown once Qt's focus change has ended: the events
+    // under the box may destroy the widget taking the focus (this control, on a press on another
+    // field), which Qt goes on using.
+    if (std::optional<QString> refusal = takeText())
+        QMetaObject::invokeMethod(
+            this, [this, text = std::move(*refusal)] { showRefusal(text); }, Qt::QueuedConnection);
     endEdit();
 }
 
@@ -220,8 +229,16 @@ QString FieldEditing::fieldLabel(const ObjectDef& field) const {
 }
 
 int FieldEditing::accepttext() {
-    if (!m_editing || !m_editDirty || m_accepting)
+    const std::optional<QString> refusal = takeText();
+    if (!refusal)
         return 1;
+    showRefusal(*refusal);
+    return -1;
+}
+
+std::optional<QString> FieldEditing::takeText() {
+    if (!m_editing || !m_editDirty || m_accepting)
+        return std::nullopt;
     const Definition& definition = *m_data.definition();
     const ObjectDef& field = definition.objects[std::size_t(m_currentObject)];
     const int column = field.column - 1;
@@ -229,21 +246,24 @@ int FieldEditing::accepttext() {
         read_field_input(m_editor->text(), definition.columns[std::size_t(column)].places);
     m_accepting = true;
     m_editDirty = false;
-    int result = 1;
     if (input.status == FieldInput::Status::Accepted) {
         m_data.rows()->setItem(m_currentRow, column, input.value);
         loadEditor();
-    } else {
-        loadEditor();
-        const RuntimeTexts& texts = runtime_texts();
-        const QString& text =
-            input.status == FieldInput::Status::TooLarge ? texts.inputTooLarge : texts.inputNotANumber;
-        messagebox(texts.inputErrorTitle, text.arg(fieldLabel(field)) + texts.inputRestored,
-                   MessageIcon::Exclamation);
-        result = -1;
+        m_accepting = false;
+        return std::nullopt;
     }
-    m_accepting = false;
-    return result;
+    loadEditor();
+    const RuntimeTexts& texts = runtime_texts();
+    const QString& text =
+        input.status == FieldInput::Status::TooLarge ? texts.inputTooLarge : texts.inputNotANumber;
+    return text.arg(fieldLabel(field)) + texts.inputRestored;
+}
+
+void FieldEditing::showRefusal(const QString& text) {
+    const QPointer<FieldEditing> self(this);
+    messagebox(runtime_texts().inputErrorTitle, text, MessageIcon::Exclamation);
+    if (self) // events under the box may have destroyed the control, and with it this
+        m_accepting = false;
 }
 
 // --- moves and the editor ------------------------------------------------------------------

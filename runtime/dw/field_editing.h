@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QAbstractScrollArea;
 class QKeyEvent;
@@ -43,6 +44,8 @@ public:
     // Stops watching events: the control is being destroyed.
     void detach();
 
+    // 1 when the text is taken, -1 when it is refused. Events run under the refusal's box and
+    // may destroy the control, and this with it: a caller that goes on after -1 watches it.
     int accepttext();
     int getcolumn() const;
     int setcolumn(int column);
@@ -70,6 +73,10 @@ private:
     void rowsChanged();
     void cellChanged(int row, int column);
     QString fieldLabel(const ObjectDef& field) const;
+    // Takes the editor's text into the row; a refused text restores the cell and gives the
+    // refusal's message, and the field stays as it is until showRefusal has shown it.
+    std::optional<QString> takeText();
+    void showRefusal(const QString& text);
 
     QAbstractScrollArea* m_control;
     QWidget* m_viewport;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace vok {
@@ -51,9 +52,13 @@ void messagebox(const QString& title, const QString& text, MessageIcon icon) {
         hook()({title, text, icon});
         return;
     }
-    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::Ok, frontmost_window());
-    widenToTitle(box);
-    box.exec();
+    // The box is a Qt child of its window, so it lives on the heap: a window that goes while
+    // its box is up takes the box along, and exec returns.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(toQtIcon(icon), title, text, QMessageBox::Ok, frontmost_window());
+    widenToTitle(*box);
+    box->exec();
+    delete box.data();
 }
 
 void set_message_box_hook(MessageBoxHook h) {

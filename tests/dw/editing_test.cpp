@@ -3,6 +3,7 @@
 #include "runtime/dw/dw_registry.h"
 #include "runtime/input/keybd_event.h"
 #include "runtime/input/virtual_key.h"
+#include "runtime/ui/layout_units.h"
 #include "runtime/ui/message_box.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vok;
 using namespace vok::dw;
@@ -164,6 +167,49 @@ TEST_F(EditingTest, TabWalksTheTabOrderAndStopsAtTheEnds) {
     EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec("3.1"));
     m_dw->setitem(1, "a", dec("-2"));
     EXPECT_EQ(m_editor->text(), "-2");
+}
+
+// The focus leaving a field takes its text at once; a refused text shows its box once, after
+// the focus has moved, to another control or, by a press on another field, to this one.
+TEST_F(EditingTest, AFieldThatTheFocusLeavesIsTakenAtOnce) {
+    auto* other = new QLineEdit(&m_window);
+    other->setGeometry(0, 350, 100, 30);
+    other->show();
+    const int fieldStep = int(units_to_pixels_y(100, screen_dpi_y()));
+    const std::function<void()> toOtherControl = [&] { QTest::mouseClick(other, Qt::LeftButton); };
+    const std::function<void()> toFieldB = [&] {
+        QTest::mouseClick(m_dw->viewport(), Qt::LeftButton, {},
+                          m_editor->geometry().center() + QPoint(0, fieldStep));
+    };
+    struct Case {
+        const char* name;
+        const std::function<void()>& leave;
+        const char* typed;
+        const char* stored;
+        std::size_t boxes;
+        int column;
+    };
+    const Case cases[] = {
+        {"to another control", toOtherControl, "7", "7", 0, 1},
+        {"to another control", toOtherControl, "x", "5", 1, 1},
+        {"press on another field", toFieldB, "7", "7", 0, 2},
+        {"press on another field", toFieldB, "x", "5", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + c.typed);
+        m_dw->setitem(1, "a", dec("5"));
+        m_dw->setcolumn(1);
+        m_dw->setFocus();
+        ASSERT_TRUE(m_editor->hasFocus());
+        m_editor->selectAll();
+        QTest::keyClicks(m_editor, c.typed);
+        MessageBoxRecorder boxes;
+        c.leave();
+        EXPECT_EQ(m_dw->getitemdecimal(1, "a"), dec(c.stored));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.records().size(), c.boxes);
+        EXPECT_EQ(m_dw->getcolumn(), c.column);
+    }
 }
 
 // The arrow keys of the entry form, bound as a window binds its key-down event: the strokes
