@@ -98,7 +98,7 @@ TEST_F(PrintWhileEventsRunTest, AWindowDestroyedBetweenPagesStopsThePrint) {
 // What the print picture's clicked event of t_printing saw, kept outside the window.
 struct PrintOutcome {
     int printed = 0;
-    long rowsAfter = 0;
+    int rowsAfter = 0;
 };
 
 // A window whose print picture prints its table of three pages and then reads the table again,
