@@ -83,10 +83,7 @@ protected:
 };
 
 TEST_F(PrintDoubleClickTest, OpensOnePreviewAndPrintsNothing) {
-    click(*step1()->p_5);
-    typeTraits(kBullExampleTraits);
-    click(*step1()->p_8);
-    w_step_2* step = step2();
+    w_step_2* step = evaluateBullExample();
     ASSERT_NE(step, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(step->widget()->window()));
 
