@@ -26,19 +26,23 @@ LIBRARIES = {
     "vok_report": (["report"], ["vok_shell", "vok_results"]),
     "vok-setup": (["tools"], ["vok_settings"]),
     "vok": (["app"], ["vok_shell", "vok_screens", "vok_report"]),
+    # tools/virtual_display/CMakeLists.txt (plain C++ over libxcb)
+    "vok_virtual_display": (["tools/virtual_display"], []),
     # tests/*/CMakeLists.txt: each folder with every library its tests link, and the test
     # folders whose fixture headers (header only, nothing to link) it uses
     "vok_test_run_folder": (["tests/support/test_run_folder"], ["vok_settings"]),
     "vok_test_support": (["tests/support"], ["vok_test_run_folder", "vok_dw"]),
+    "vok_test_window_system": (["tests/support/window_system"], ["vok_virtual_display"]),
     "tests/decimal": (["tests/decimal"], ["vok_decimal"]),
     "tests/definitions": (["tests/definitions"], ["vok_screens", "vok_report"]),
     "tests/dw": (["tests/dw"], ["vok_dw"]),
     "tests/images": (["tests/images"], []),
     "tests/model": (["tests/model"], ["vok_model"]),
     "tests/report": (["tests/report"], ["vok_shell", "vok_screens", "vok_report",
-                                        "vok_test_support", "tests/screens", "tests/model"]),
+                                        "vok_test_support", "vok_test_window_system", "tests/screens",
+                                        "tests/model"]),
     "tests/runtime": (["tests/runtime"], ["vok_core", "vok_ui", "vok_test_run_folder",
-                                          "vok_test_support"]),
+                                          "vok_test_support", "vok_test_window_system"]),
     "tests/screens": (["tests/screens"], ["vok_shell", "vok_screens", "vok_report",
                                           "vok_test_support", "tests/shell", "tests/model"]),
     "tests/shell": (["tests/shell"], ["vok_shell", "vok_screens", "vok_report",
@@ -51,7 +55,7 @@ LIBRARIES = {
     "bench/report": (["bench/report"], ["vok_report", "vok_screens", "vok_shell",
                                         "bench/support"]),
     "bench/screens": (["bench/screens"], ["vok_shell", "vok_screens", "bench/support"]),
-    "bench/startup": (["bench/startup"], ["vok_settings"]),
+    "bench/startup": (["bench/startup"], ["vok_settings", "vok_virtual_display"]),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -7,6 +7,7 @@ VOK_PACKAGES=(
     libsqlcipher-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-nanum fonts-dejavu-core poppler-utils
+    libxcb1-dev xvfb openbox xdotool
 )
 
 vok_ensure_packages() {

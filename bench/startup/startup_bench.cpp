@@ -7,10 +7,10 @@
 // connect_ms is one connect to the run folder's database in this process, in the same turns: the
 // key derivation that vok must finish before its start window may show.
 #include "child_process.h"
-#include "virtual_display.h"
 
 #include "runtime/db/transaction.h"
 #include "settings/database_settings.h"
+#include "tools/virtual_display/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,7 @@
 namespace {
 
 using namespace vok::bench;
+using vok::VirtualDisplay;
 
 // vok's start window stays three seconds; the rest ends well before.
 constexpr auto kRest = std::chrono::milliseconds(1000);

@@ -16,8 +16,9 @@ void set_print_to_file(const QString& path);
 
 // Prints the pages of the definition `shown` with the print settings it holds, for the control
 // `owner`; it holds `rows` until the print ends, as events run between the pages. With
-// `cancelDialog` a progress box with a cancel button is shown while pages go out. Returns 1, or -1
-// when there is no printer (the user is told so), printing fails, the user cancels or the control is
+// `cancelDialog` a progress box with a cancel button is up while the pages are drawn; the job is
+// handed to the printer only once it has gone, so a cancel prints nothing. Returns 1, or -1 when
+// there is no printer (the user is told so), printing fails, the user cancels or the control is
 // destroyed meanwhile.
 int print_report(const Definition& shown, std::shared_ptr<const RowBuffer> rows, bool cancelDialog,
                  QWidget* owner);

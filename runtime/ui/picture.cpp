@@ -48,6 +48,18 @@ void Picture::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
 }
 
+// The second press of a double-click: its first click has acted already, here or on the window
+// under the pointer before this one opened.
+void Picture::mouseDoubleClickEvent(QMouseEvent*) {
+    m_pressed = false;
+}
+
+// A press that began before the window was shown clicks nothing.
+void Picture::showEvent(QShowEvent* event) {
+    m_pressed = false;
+    QWidget::showEvent(event);
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

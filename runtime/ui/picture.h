@@ -12,8 +12,9 @@ namespace vok {
 // absolute) and the file is read at once through local_path (decoded once per file, see
 // read_picture_file); a file that cannot be read shows nothing. Drawn at the image's own size from the top
 // left corner (clipped by the control) or stretched to the control. A click (press and release inside) runs
-// its clicked event. Pictures never draw a focus rectangle unless asked to, and take the focus only by Tab
-// when they have a tab order.
+// its clicked event; a double-click is one click, and a press made before the window showed clicks nothing.
+// Pictures never draw a focus rectangle unless asked to, and take the focus only by Tab when they have a tab
+// order.
 class Picture : public QWidget {
 public:
     Picture();
@@ -37,6 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const QPixmap& stretched();

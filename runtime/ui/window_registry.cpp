@@ -14,6 +14,8 @@ struct Registry {
     std::map<QString, WindowFactory> factories;
     std::map<QString, QPointer<Window>> open;
     std::vector<QPointer<Window>> alive;
+    int deletionHolds = 0;
+    std::vector<QPointer<Window>> heldDeletions;
     std::function<void()> lastWindowClosed;
 };
 
@@ -67,7 +69,10 @@ public:
         if (entry != registry().open.end() && entry->second == window)
             registry().open.erase(entry);
         window->hideClosed();
-        window->deleteLater();
+        if (registry().deletionHolds > 0)
+            registry().heldDeletions.push_back(window);
+        else
+            window->deleteLater();
         if (open_window_count() == 0 && registry().lastWindowClosed)
             registry().lastWindowClosed();
         return 1;
@@ -102,6 +107,21 @@ int close_window(Window* window) {
 
 int close_window(const QString& className) {
     return close_window(find_window(className));
+}
+
+WindowDeletionHold::WindowDeletionHold() {
+    ++registry().deletionHolds;
+}
+
+WindowDeletionHold::~WindowDeletionHold() {
+    if (--registry().deletionHolds > 0)
+        return;
+    const std::vector<QPointer<Window>> held = std::move(registry().heldDeletions);
+    registry().heldDeletions.clear();
+    for (const QPointer<Window>& window : held) {
+        if (window)
+            window->deleteLater();
+    }
 }
 
 int open_window_count() {

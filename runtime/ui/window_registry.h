@@ -41,6 +41,17 @@ Window* open_with_parm(const QString& className, QObject* parm);
 int close_window(Window* window);
 int close_window(const QString& className);
 
+// While one lives, a window that close_window closes is kept, hidden, instead of being handed to
+// deleteLater: a loop that lets events run inside an event (a print) would otherwise delete it
+// before that event has returned. The last hold to go hands the kept windows on to deleteLater.
+class WindowDeletionHold {
+public:
+    WindowDeletionHold();
+    ~WindowDeletionHold();
+    WindowDeletionHold(const WindowDeletionHold&) = delete;
+    WindowDeletionHold& operator=(const WindowDeletionHold&) = delete;
+};
+
 int open_window_count();
 // Deletes every window still alive, open or closed (the end of a run, or of a test).
 void destroy_all_windows();

@@ -10,10 +10,7 @@ namespace {
 using PrintButtonTest = ScreensTest;
 
 TEST_F(PrintButtonTest, OpensTheModalPreviewAndLeavesTheTableAsItWas) {
-    click(*step1()->p_5);
-    typeTraits(kBullExampleTraits);
-    click(*step1()->p_8);
-    w_step_2* screen = step2();
+    w_step_2* screen = evaluateBullExample();
     ASSERT_NE(screen, nullptr);
     const std::vector<std::string> shown = resultCells();
     ASSERT_EQ(shown[0], "12");

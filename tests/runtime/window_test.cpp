@@ -393,6 +393,55 @@ TEST_F(WindowTest, PictureFollowsThePathRuleDrawsAndClicks) {
     EXPECT_EQ(target.count, 1);
 }
 
+// A window with a picture that counts its clicks.
+class t_clicks : public Window {
+public:
+    t_clicks() : Window("t_clicks", WindowType::Main, 2000, 1000) {
+        place(*p_1, {100, 100, 421, 128});
+        p_1->onClicked(this, &t_clicks::p_1_clicked);
+    }
+    void p_1_clicked() { ++m_clicks; }
+    Picture* p_1 = newControl<Picture>();
+    int m_clicks = 0;
+};
+
+TEST_F(WindowTest, APictureClicksOnceForAClickOrADoubleClickAndNotForAnEarlierPress) {
+    register_window_class<t_clicks>("t_clicks");
+    struct Gesture {
+        const char* name;
+        std::function<void(t_clicks&)> make;
+        int clicks;
+    };
+    const auto where = [](const t_clicks& w) { return w.p_1->geometry().center(); };
+    const Gesture gestures[] = {
+        {"a click",
+         [&](t_clicks& w) { QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, where(w)); },
+         1},
+        {"a double-click",
+         [&](t_clicks& w) { QTest::mouseDClick(w.widget()->windowHandle(), Qt::LeftButton, {}, where(w)); },
+         1},
+        {"a press before the window was shown",
+         [&](t_clicks& w) {
+             QTest::mousePress(w.widget()->windowHandle(), Qt::LeftButton, {}, where(w));
+             w.widget()->hide();
+             w.widget()->show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(w.widget()));
+             QTest::mouseRelease(w.widget()->windowHandle(), Qt::LeftButton, {}, where(w));
+         },
+         0},
+    };
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        auto* window = dynamic_cast<t_clicks*>(open_window("t_clicks"));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+        gesture.make(*window);
+        EXPECT_EQ(window->m_clicks, gesture.clicks);
+        close_window(window);
+        test::run_deferred_deletes();
+    }
+}
+
 TEST_F(WindowTest, DesignFacesAreSubstitutedAndEditsMaskWithoutLimit) {
     install_font_substitutions();
     EXPECT_EQ(QFontInfo(QFont("맑은 고딕")).family(), "NanumGothic");

@@ -61,6 +61,14 @@ protected:
         ASSERT_EQ(step1()->dw_1->getcolumn(), 10);
     }
 
+    // Step 2 on the bull of the worked example: the sex button, the ten traits, next.
+    w_step_2* evaluateBullExample() {
+        click(*step1()->p_5);
+        typeTraits(kBullExampleTraits);
+        click(*step1()->p_8);
+        return step2();
+    }
+
     // The 72 cells of the result table as text ("" for an empty cell), in column order.
     std::vector<std::string> resultCells() const {
         std::vector<std::string> cells;
