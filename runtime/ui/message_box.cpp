@@ -2,8 +2,10 @@
 
 #include "runtime/ui/frontmost_window.h"
 #include "runtime/ui/title_bar_width.h"
+#include "runtime/ui/window_registry.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -45,6 +47,21 @@ void widenToTitle(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Closes a box when the window it stands over is closed (hidden by the program, not minimised).
+class CloseWithWindow : public QObject {
+public:
+    explicit CloseWithWindow(QMessageBox& box) : QObject(&box), m_box(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            m_box.reject();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMessageBox& m_box;
+};
+
 } // namespace
 
 void messagebox(const QString& title, const QString& text, MessageIcon icon) {
@@ -52,10 +69,14 @@ void messagebox(const QString& title, const QString& text, MessageIcon icon) {
         hook()({title, text, icon});
         return;
     }
-    // The box is a Qt child of its window, so it lives on the heap: a window that goes while
-    // its box is up takes the box along, and exec returns.
-    const QPointer<QMessageBox> box =
-        new QMessageBox(toQtIcon(icon), title, text, QMessageBox::Ok, frontmost_window());
+    // The box is a Qt child of its window, so it lives on the heap: a window destroyed while
+    // its box is up takes the box along, and exec returns. A window closed meanwhile closes the
+    // box and is deleted only after the event that called messagebox has returned.
+    const WindowDeletionHold hold;
+    QWidget* const owner = frontmost_window();
+    const QPointer<QMessageBox> box = new QMessageBox(toQtIcon(icon), title, text, QMessageBox::Ok, owner);
+    if (owner)
+        owner->installEventFilter(new CloseWithWindow(*box));
     widenToTitle(*box);
     box->exec();
     delete box.data();

@@ -106,7 +106,8 @@ TEST_F(RefusalBoxTest, EveryRoadStopsWhenTheControlGoesWhileTheBoxIsUp) {
             ASSERT_TRUE(editor && editor->hasFocus());
             QTest::keyClicks(editor, "x");
 
-            // Once the box is up the control goes; once it has gone the box is answered.
+            // Once the box is up the control goes (a closed sheet is kept until the running
+            // event has returned); once it has gone the box is answered.
             QString boxTitle;
             int ticks = 0;
             QTimer timer;
@@ -117,7 +118,7 @@ TEST_F(RefusalBoxTest, EveryRoadStopsWhenTheControlGoesWhileTheBoxIsUp) {
                 if (boxTitle.isEmpty()) {
                     boxTitle = box->windowTitle();
                     removal.remove(*form);
-                } else if (control.isNull() || ++ticks > 500) {
+                } else if (control.isNull() || !form || !form->isOpen() || ++ticks > 500) {
                     box->buttons().front()->click();
                 }
             });
@@ -129,11 +130,11 @@ TEST_F(RefusalBoxTest, EveryRoadStopsWhenTheControlGoesWhileTheBoxIsUp) {
             timer.stop();
 
             EXPECT_EQ(boxTitle, runtime_texts().inputErrorTitle);
-            EXPECT_TRUE(control.isNull());
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            if (form)
+            if (form && form->isOpen())
                 close_window(form.data());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(control.isNull());
         }
     }
 }

@@ -75,20 +75,22 @@ public:
 };
 
 // A window that goes while its box is up, closed or destroyed from its own timer event or from
-// any timer, takes the box along: messagebox() returns.
+// any timer, takes the box along: messagebox() returns. A closed window is deleted only once the
+// code that showed the box has gone on.
 TEST(MessageBoxShown, ABoxGoesWithItsWindow) {
     ensure_qapplication();
     register_window_class<t_boxed>("t_boxed");
     struct Case {
         const char* name;
         bool ownTimer;
+        bool closed; // closed windows outlive the call that showed the box; destroyed ones do not
         std::function<void(Window*)> remove;
     };
     const Case cases[] = {
-        {"closed from its own timer event", true, [](Window* w) { close_window(w); }},
-        {"destroyed from its own timer event", true, [](Window*) { destroy_all_windows(); }},
-        {"closed from a timer", false, [](Window* w) { close_window(w); }},
-        {"destroyed from a timer", false, [](Window*) { destroy_all_windows(); }},
+        {"closed from its own timer event", true, true, [](Window* w) { close_window(w); }},
+        {"destroyed from its own timer event", true, false, [](Window*) { destroy_all_windows(); }},
+        {"closed from a timer", false, true, [](Window* w) { close_window(w); }},
+        {"destroyed from a timer", false, false, [](Window*) { destroy_all_windows(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +124,12 @@ TEST(MessageBoxShown, ABoxGoesWithItsWindow) {
         messagebox("Application: Open", "x");
         EXPECT_FALSE(leftUp);
         EXPECT_EQ(boxParent, windowWidget) << "the box belonged to the window";
+        if (c.closed) {
+            ASSERT_FALSE(alive.isNull()) << "a closed window lives until the running event returns";
+            EXPECT_EQ(window->className(), "t_boxed");
+            EXPECT_FALSE(windowWidget->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         EXPECT_TRUE(alive.isNull());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         destroy_all_windows();
