@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "runtime/ui/frontmost_window.h"
+#include "runtime/ui/screen_placement.h"
 #include "runtime/ui/title_bar_width.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ void messagebox(const QString& title, const QString& text, MessageIcon icon) {
     }
     QMessageBox box(toQtIcon(icon), title, text, QMessageBox::Ok, frontmost_window());
     widenToTitle(box);
+    keep_on_screen(box);
     box.exec();
 }
 
