@@ -138,7 +138,11 @@ void Window::applyGeometry() {
 }
 
 QSize Window::fittedSize() const {
-    const QSize room = available_area(*m_widget).size().shrunkBy(frameMargins());
+    // Until the window system has told its frame, the window itself is kept within the area: an
+    // assumed frame could shrink a window that fits.
+    const QWindow* handle = m_widget->windowHandle();
+    const QSize room =
+        available_area(*m_widget).size().shrunkBy(handle ? handle->frameMargins() : QMargins());
     return room.isValid() ? clientSize().boundedTo(room) : clientSize();
 }
 
