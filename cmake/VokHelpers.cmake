@@ -1,5 +1,7 @@
 # add_unit_test(NAME LABEL unit|gui|process SOURCES src... LIBS lib...)
-# Registers one GoogleTest executable with CTest; GUI tests run offscreen in a UTF-8 locale.
+# Registers one GoogleTest executable with CTest; GUI tests run offscreen in a UTF-8 locale, on a
+# screen of 1280x1024 (tests/support/offscreen_screen.json) on which the frame fits: smaller screens
+# are tested through the window system.
 # The label sorts the tests for `ctest -L`: unit (no window system, no other process: fast),
 # gui (a QApplication, offscreen) or process (starts other programs).
 if(VOK_BUILD_TESTS)
@@ -14,7 +16,7 @@ function(add_unit_test NAME)
     target_link_libraries(${NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     add_test(NAME ${NAME} COMMAND ${NAME})
     set_tests_properties(${NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;VOK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen_screen.json;LC_ALL=C.UTF-8;VOK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         LABELS ${T_LABEL}
         TIMEOUT 600)
 endfunction()

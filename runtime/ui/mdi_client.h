@@ -20,15 +20,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isSheet(const QObject* child) const;
     QList<QWidget*> sheets() const;
 
-    QScrollBar* m_hBar;
-    QScrollBar* m_vBar;
-    QWidget* m_corner; // covers the sheets between the two bars
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
+    QWidget* m_corner = nullptr; // covers the sheets between the two bars
     bool m_layingOut = false;
 };
 

@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "runtime/ui/frontmost_window.h"
+#include "runtime/ui/screen_placement.h"
 #include "runtime/ui/title_bar_width.h"
 #include "runtime/ui/window_registry.h"
 
@@ -78,6 +79,7 @@ void messagebox(const QString& title, const QString& text, MessageIcon icon) {
     if (owner)
         owner->installEventFilter(new CloseWithWindow(*box));
     widenToTitle(*box);
+    keep_on_screen(*box);
     box->exec();
     delete box.data();
 }

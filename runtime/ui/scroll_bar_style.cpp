@@ -89,7 +89,11 @@ QStyle* thumbStyle() {
 
 void style_scroll_bars(QAbstractScrollArea& area) {
     for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
-        bar->setStyle(thumbStyle());
+        style_scroll_bar(*bar);
+}
+
+void style_scroll_bar(QScrollBar& bar) {
+    bar.setStyle(thumbStyle());
 }
 
 } // namespace vok

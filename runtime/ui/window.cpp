@@ -5,11 +5,10 @@
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/menu.h"
 #include "runtime/ui/non_client_margins.h"
+#include "runtime/ui/screen_placement.h"
 #include "runtime/ui/window_widget.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -68,8 +67,7 @@ void Window::sety(int y) {
 
 void Window::moveToPosition() {
     if (!isSheet() && !m_center)
-        m_widget->move(int(units_to_pixels_x(m_x, screen_dpi_x())),
-                       int(units_to_pixels_y(m_y, screen_dpi_y())));
+        placeOnScreen();
 }
 
 int Window::setredraw(bool redraw) {
@@ -122,31 +120,39 @@ void Window::applyFlags() {
         m_widget->setWindowModality(Qt::ApplicationModal);
 }
 
+QSize Window::designSize() const {
+    return units_to_pixels(0, 0, m_width, m_height, screen_dpi_x(), screen_dpi_y()).size();
+}
+
 QSize Window::clientSize() const {
-    QSize size = units_to_pixels(0, 0, m_width, m_height, screen_dpi_x(), screen_dpi_y()).size();
-    return m_titleBar ? size.shrunkBy(non_client_margins(m_type)) : size;
+    return m_titleBar ? designSize().shrunkBy(non_client_margins(m_type)) : designSize();
 }
 
 void Window::applyGeometry() {
-    const QSize size = clientSize();
     if (m_resizable)
-        m_widget->resize(size);
+        m_widget->resize(fittedSize());
     else
-        m_widget->setFixedSize(size);
-    if (m_center) {
-        centerOnScreen();
-        m_centerOnRealFrame = true;
-    } else {
-        moveToPosition();
-    }
+        m_widget->setFixedSize(clientSize());
+    placeOnScreen();
+    m_placeOnRealFrame = true;
+}
+
+QSize Window::fittedSize() const {
+    // Until the window system has told its frame, the window itself is kept within the area: an
+    // assumed frame could shrink a window that fits.
+    const QWindow* handle = m_widget->windowHandle();
+    const QSize room =
+        available_area(*m_widget).size().shrunkBy(handle ? handle->frameMargins() : QMargins());
+    return room.isValid() ? clientSize().boundedTo(room) : clientSize();
 }
 
 void Window::frameKnown() {
-    if (!m_centerOnRealFrame || !m_widget->windowHandle() ||
-        m_widget->windowHandle()->frameMargins().isNull())
+    if (!m_placeOnRealFrame || !m_widget->windowHandle() || m_widget->windowHandle()->frameMargins().isNull())
         return;
-    m_centerOnRealFrame = false;
-    centerOnScreen();
+    m_placeOnRealFrame = false;
+    if (m_resizable)
+        m_widget->resize(fittedSize());
+    placeOnScreen();
 }
 
 QMargins Window::frameMargins() const {
@@ -157,15 +163,18 @@ QMargins Window::frameMargins() const {
     return m_titleBar ? non_client_margins(m_type) : QMargins();
 }
 
-// The outer frame goes to the middle of the screen, its caption and borders included; move
-// places a window by its outer frame.
-void Window::centerOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+// The outer frame, caption and borders included, goes to the middle of the screen or to the
+// design position, and is kept on the screen; move places a window by its outer frame.
+void Window::placeOnScreen() {
+    const QRect area = available_area(*m_widget);
+    const QSize outer = m_widget->size().grownBy(frameMargins());
+    if (m_center) {
+        m_widget->move(centred_in_area(outer, area));
         return;
-    QRect frame(QPoint(), m_widget->size().grownBy(frameMargins()));
-    frame.moveCenter(screen->availableGeometry().center());
-    m_widget->move(frame.topLeft());
+    }
+    const QPoint design(int(units_to_pixels_x(m_x, screen_dpi_x())),
+                        int(units_to_pixels_y(m_y, screen_dpi_y())));
+    m_widget->move(inside_area(QRect(design, outer), area));
 }
 
 void Window::applyTabOrder() {
@@ -181,8 +190,10 @@ void Window::applyTabOrder() {
 void Window::attachAsSheet(Window& frame) {
     m_frame = &frame;
     frame.m_sheets.push_back(this);
-    // A sheet fills the client area, and is never smaller than the window it was designed as.
+    // A sheet fills the client area and is never smaller than the window it was designed as, less
+    // the caption and borders it is shown without; scrolled, the area reaches the whole sheet.
     m_widget->setMinimumSize(clientSize());
+    m_widget->setSheetExtent(designSize());
     if (frame.m_client) {
         m_widget->setParent(frame.m_client, Qt::Widget);
         frame.m_client->layoutSheets();

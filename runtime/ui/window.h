@@ -113,13 +113,18 @@ private:
 
     void prepareTopLevel();
     void applyFlags();
-    // The design size less the caption and borders that the window system draws.
+    // The design size in pixels, and that less the caption and borders that the window system
+    // draws.
+    QSize designSize() const;
     QSize clientSize() const;
+    // The client size, for a resizable window no larger than its outer frame lets it be on the
+    // available area of the screen.
+    QSize fittedSize() const;
     void applyGeometry();
     QMargins frameMargins() const;
-    void centerOnScreen();
-    // Centres a centred window once more when the window system has told its frame, which it
-    // may do only after the window shows.
+    void placeOnScreen();
+    // Sizes and places a top-level window once more when the window system has told its frame,
+    // which it may do only after the window shows.
     void frameKnown();
     QWidget* firstInTabOrder() const;
     void applyTabOrder();
@@ -144,7 +149,7 @@ private:
     bool m_maxBox = false;
     bool m_resizable = false;
     bool m_center = false;
-    bool m_centerOnRealFrame = false;
+    bool m_placeOnRealFrame = false;
     bool m_open = false;
     bool m_closing = false;
 

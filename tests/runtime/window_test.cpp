@@ -3,10 +3,12 @@
 #include "runtime/ui/font_substitutions.h"
 #include "runtime/ui/layout_units.h"
 #include "runtime/ui/mdi_client.h"
+#include "runtime/ui/non_client_margins.h"
 #include "runtime/ui/picture.h"
 #include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/window_registry.h"
 
+#include "tests/support/placement_checks.h"
 #include "tests/support/qt_application.h"
 
 #include <QDir>
@@ -94,7 +96,7 @@ public:
 // A window that centres itself, resizable or not.
 class t_centred : public Window {
 public:
-    explicit t_centred(bool resizable) : Window("t_centred", WindowType::Main, 3122, 2780) {
+    t_centred(bool resizable, int width, int height) : Window("t_centred", WindowType::Main, width, height) {
         setresizable(resizable);
         setcenter(true);
     }
@@ -233,20 +235,28 @@ TEST_F(WindowTest, TheFrameKeepsOnlyTheSheetsStillAlive) {
     }
 }
 
-// A frame smaller than its sheet scrolls it: the bars reach the sheet's bottom-right corner; a
-// frame larger than the sheet shows no bar.
+namespace {
+
+// The frame's client area scroll bars, horizontal and vertical.
+std::pair<QScrollBar*, QScrollBar*> client_bars(const t_frame& frame) {
+    std::pair<QScrollBar*, QScrollBar*> found{nullptr, nullptr};
+    for (QScrollBar* bar : frame.mdi_1->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        (bar->orientation() == Qt::Horizontal ? found.first : found.second) = bar;
+    return found;
+}
+
+} // namespace
+
+// A frame smaller than its sheet scrolls it: the bars reach the whole sheet, its bottom-right
+// corner included. In a direction in which the sheet fits -- its design size less the caption
+// and borders that it is shown without -- there is no bar and the sheet fills the area.
 TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
     auto* frame = dynamic_cast<t_frame*>(open_window("t_frame"));
     ASSERT_NE(frame, nullptr);
     QWidget* sheet = open_sheet("t_sheet", *frame)->widget();
-    const QSize sheetSize = units_to_pixels(0, 0, 4690, 2736).size() - QSize(8, 31);
-    const auto bars = [&] {
-        std::pair<QScrollBar*, QScrollBar*> found{nullptr, nullptr};
-        for (QScrollBar* bar : frame->mdi_1->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
-            (bar->orientation() == Qt::Horizontal ? found.first : found.second) = bar;
-        return found;
-    };
-    const auto [horizontal, vertical] = bars();
+    const QSize whole = units_to_pixels(0, 0, 4690, 2736).size();
+    const QSize fits = whole.shrunkBy(non_client_margins(WindowType::Main));
+    const auto [horizontal, vertical] = client_bars(*frame);
     ASSERT_TRUE(horizontal && vertical);
     struct Case {
         QSize frameSize;
@@ -254,8 +264,10 @@ TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
         bool verticalBar;
     };
     const Case cases[] = {{{600, 400}, true, true},
-                          {{sheetSize.width() + 40, 400}, false, true},
-                          {{600, sheetSize.height() + 40}, true, false},
+                          {{fits.width() + 40, 400}, false, true},
+                          {{600, fits.height() + 40}, true, false},
+                          {fits, false, false},
+                          {{fits.width() - 1, fits.height()}, true, true},
                           {{1400, 900}, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::pair{c.frameSize.width(), c.frameSize.height()}));
@@ -270,17 +282,21 @@ TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
             visible.setRight(vertical->geometry().left() - 1);
         horizontal->setValue(horizontal->maximum());
         vertical->setValue(vertical->maximum());
-        const QPoint corner =
-            sheet->mapTo(frame->mdi_1, QPoint(sheetSize.width() - 1, sheetSize.height() - 1));
-        EXPECT_TRUE(visible.contains(corner)) << "scrolled to the end, the sheet's corner shows";
+        const QPoint corner = sheet->mapTo(frame->mdi_1, QPoint(whole.width() - 1, whole.height() - 1));
         if (c.horizontalBar) {
-            EXPECT_EQ(corner.x(), visible.right());
+            EXPECT_EQ(corner.x(), visible.right()) << "scrolled to the end, the sheet's right edge shows";
+        } else {
+            EXPECT_EQ(sheet->width(), visible.width());
+            EXPECT_GE(visible.width(), fits.width());
         }
         if (c.verticalBar) {
-            EXPECT_EQ(corner.y(), visible.bottom());
+            EXPECT_EQ(corner.y(), visible.bottom()) << "scrolled to the end, the sheet's bottom edge shows";
+        } else {
+            EXPECT_EQ(sheet->height(), visible.height());
+            EXPECT_GE(visible.height(), fits.height());
         }
-        EXPECT_EQ(frame->mdi_1->childAt(corner), sheet->childAt(sheet->mapFrom(frame->mdi_1, corner)))
-            << "not covered by a bar";
+        const QWidget* atCorner = frame->mdi_1->childAt(visible.bottomRight());
+        EXPECT_TRUE(atCorner == sheet || sheet->isAncestorOf(atCorner)) << "not covered by a bar";
         horizontal->setValue(0);
         vertical->setValue(0);
         EXPECT_EQ(sheet->geometry().topLeft(), QPoint(0, 0));
@@ -290,18 +306,59 @@ TEST_F(WindowTest, TheClientAreaScrollsASheetLargerThanItself) {
     }
 }
 
-TEST_F(WindowTest, ACentredWindowCentresItsOuterFrame) {
+// The sheets scroll together; the next one opens at its top-left corner, not where the one
+// before it was left.
+TEST_F(WindowTest, ANewSheetOpensAtItsTopLeftCorner) {
+    auto* frame = dynamic_cast<t_frame*>(open_window("t_frame"));
+    ASSERT_NE(frame, nullptr);
+    Window* first = open_sheet("t_sheet", *frame);
+    frame->widget()->resize(600, 400);
+    QCoreApplication::processEvents();
+    const auto [horizontal, vertical] = client_bars(*frame);
+    ASSERT_TRUE(horizontal && vertical);
+    horizontal->setValue(horizontal->maximum());
+    vertical->setValue(vertical->maximum());
+    ASSERT_NE(first->widget()->pos(), QPoint(0, 0));
+    Window* next = open_sheet("t_other", *frame);
+    close_window(first);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(horizontal->value(), 0);
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_EQ(next->widget()->pos(), QPoint(0, 0));
+    EXPECT_GT(vertical->maximum(), 0) << "it scrolls as the one before it did";
+}
+
+// On each axis: a window that fits the screen is centred on it, its outer frame included; one
+// larger than the screen has its top and left edge on the screen's, and one that can be resized
+// is made no larger than the screen.
+TEST_F(WindowTest, ACentredWindowCentresItsOuterFrameOnTheScreenAndStaysOnIt) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const bool resizable : {false, true}) {
-        SCOPED_TRACE(resizable ? "resizable" : "fixed size");
-        register_window_class("t_centred", [resizable] { return std::make_unique<t_centred>(resizable); });
+    struct Case {
+        const char* name;
+        bool resizable;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{"fixed size", false, 3122, 2780},
+                          {"resizable", true, 3122, 2780},
+                          {"fixed, taller than the screen", false, 3122, 6000},
+                          {"fixed, larger than the screen", false, 7000, 6000},
+                          {"resizable, larger than the screen", true, 7000, 6000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        register_window_class("t_centred",
+                              [c] { return std::make_unique<t_centred>(c.resizable, c.width, c.height); });
         Window* window = open_window("t_centred");
         ASSERT_NE(window, nullptr);
         QCoreApplication::processEvents();
         const QRect frame = window->widget()->frameGeometry();
+        SCOPED_TRACE(testing::Message()
+                     << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height());
         EXPECT_NE(frame, window->widget()->geometry()) << "the platform draws a frame";
-        EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 1)
-            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        if (c.resizable) {
+            EXPECT_TRUE(screen.contains(frame)) << "made no larger than the screen";
+        }
+        test::expect_placed(screen, frame, true);
         close_window(window);
         test::run_deferred_deletes();
     }
