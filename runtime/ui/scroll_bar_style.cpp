@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
@@ -13,15 +14,19 @@
 namespace vok {
 namespace {
 
-// What a scroll bar's picture depends on, as a key of the pixmap cache.
+// What a scroll bar's picture depends on, as a key of the pixmap cache: its size, state and
+// range, the pixel ratio that it is drawn at, and the colours of its palette's current group by
+// value (each window of the program has a palette object of its own, with the same colours).
 QString bar_key(const QStyleOptionSlider& bar, qreal pixelRatio) {
     QString key = QStringLiteral("vok_scroll_bar");
     for (qint64 part :
          {qint64(bar.rect.width()), qint64(bar.rect.height()), qint64(bar.orientation), qint64(bar.minimum),
           qint64(bar.maximum), qint64(bar.sliderPosition), qint64(bar.sliderValue), qint64(bar.pageStep),
           qint64(bar.upsideDown), qint64(bar.direction), qint64(bar.state), qint64(bar.subControls),
-          qint64(bar.activeSubControls), qint64(bar.palette.cacheKey()), qint64(pixelRatio * 1000)})
+          qint64(bar.activeSubControls), qint64(pixelRatio * 1000), qint64(bar.palette.currentColorGroup())})
         key += u'_' + QString::number(part);
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key += u'_' + QString::number(bar.palette.color(QPalette::ColorRole(role)).rgba(), 16);
     return key;
 }
 
@@ -46,7 +51,6 @@ public:
             painter->drawPixmap(bar->rect.topLeft(), picture);
             return;
         }
-        drawBar(control, option, painter, widget);
         picture = QPixmap(bar->rect.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
@@ -55,6 +59,7 @@ public:
         drawBar(control, option, &onPicture, widget);
         onPicture.end();
         QPixmapCache::insert(key, picture);
+        painter->drawPixmap(bar->rect.topLeft(), picture);
     }
 
 private:
