@@ -1,7 +1,10 @@
 #include "scroll_bar_style.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -30,6 +33,16 @@ QString bar_key(const QStyleOptionSlider& bar, qreal pixelRatio) {
     return key;
 }
 
+// Whether every pixel of `image` is opaque.
+bool covers(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 // The application's style, with the thumb of a scroll bar painted over in a mid grey with a dark
 // edge; track and arrows stay as the style draws them. A scroll bar is painted once per look and
 // then copied from the pixmap cache: the style's gradients cost more than the table beside it.
@@ -51,13 +64,16 @@ public:
             painter->drawPixmap(bar->rect.topLeft(), picture);
             return;
         }
-        picture = QPixmap(bar->rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        onPicture.translate(-bar->rect.topLeft());
-        drawBar(control, option, &onPicture, widget);
-        onPicture.end();
+        QImage image(bar->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        onImage.translate(-bar->rect.topLeft());
+        drawBar(control, option, &onImage, widget);
+        onImage.end();
+        // A bar that covers its rectangle is kept without alpha: Qt copies it row by row instead
+        // of blending it span by span on its thread pool.
+        picture = QPixmap::fromImage(covers(image) ? image.convertToFormat(QImage::Format_RGB32) : image);
         QPixmapCache::insert(key, picture);
         painter->drawPixmap(bar->rect.topLeft(), picture);
     }
