@@ -3,6 +3,7 @@
 #include "screens_fixture.h"
 
 #include "results/cut_list.h"
+#include "runtime/ui/picture_file.h"
 #include "shell/switch_sheet.h"
 
 #include <functional>
@@ -196,4 +197,34 @@ TEST_F(EvaluationTest, AModelFailureIsARuntimeErrorAndKeepsTheCellsStoredBeforeI
               std::vector<std::string>(kResultCount - 3));
     click(*step2()->p_8);
     EXPECT_EQ(step1()->dw_1->getitemdecimal(1, "h").toString(), huge[7]) << "the trait comes back as typed";
+}
+
+// Each screen that opens reads the file of each of its pictures once: the design picture that
+// the open event replaces is never read, and showing and painting read nothing more.
+TEST_F(EvaluationTest, EachOpenReadsEachOfItsPicturesOnce) {
+    const auto pictures = [](const Window& screen) {
+        QList<Picture*> named;
+        for (QWidget* child : screen.widget()->findChildren<QWidget*>()) {
+            if (auto* p = dynamic_cast<Picture*>(child); p && !p->picturename().isEmpty())
+                named << p;
+        }
+        return named;
+    };
+    std::size_t before = picture_file_reads();
+    click(*step1()->p_8);
+    ASSERT_NE(step2(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictures(*step2()).size(), 9);
+    EXPECT_EQ(picture_file_reads() - before, std::size_t(pictures(*step2()).size())) << "step 2";
+    for (Picture* p : pictures(*step2()))
+        EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
+
+    before = picture_file_reads();
+    click(*step2()->p_8);
+    ASSERT_NE(step1(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pictures(*step1()).size(), 9);
+    EXPECT_EQ(picture_file_reads() - before, std::size_t(pictures(*step1()).size())) << "step 1";
+    for (Picture* p : pictures(*step1()))
+        EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
 }
