@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <malloc.h>
+
 using namespace vok;
 
 namespace {
@@ -152,6 +154,13 @@ int first_open() {
     return 0;
 }
 
+// The resident memory once the allocator has given back what it holds free: a freed window's
+// backing store (2.7 MB) may otherwise stay in the heap or not, from one run to the next.
+long resident_after_trim() {
+    malloc_trim(0);
+    return bench::resident_bytes();
+}
+
 int opens_memory() {
     long early = 0;
     for (int n = 1; n <= kLateOpens; ++n) {
@@ -162,9 +171,9 @@ int opens_memory() {
         close_window(screen);
         settle();
         if (n == kEarlyOpens)
-            early = bench::resident_bytes();
+            early = resident_after_trim();
     }
-    std::printf("%ld %ld\n", early, bench::resident_bytes());
+    std::printf("%ld %ld\n", early, resident_after_trim());
     return 0;
 }
 
@@ -175,7 +184,8 @@ int main(int argc, char** argv) {
         const char* flag;
         int (*run)();
     };
-    for (const ChildMode mode : {ChildMode{kFirstOpenFlag, first_open}, ChildMode{kOpensMemoryFlag, opens_memory}}) {
+    for (const ChildMode mode :
+         {ChildMode{kFirstOpenFlag, first_open}, ChildMode{kOpensMemoryFlag, opens_memory}}) {
         if (argc == 3 && std::strcmp(argv[1], mode.flag) == 0) {
             const long sex = std::atol(argv[2]);
             BenchmarkApplication app(argc, argv);

@@ -34,8 +34,8 @@ private:
 void install_application_setup(const Application& application);
 
 // Runs `application` in the QApplication that exists: its set-up (install_application_setup),
-// its open event, then, while any window is open, the event loop. Returns the exit status: 0 when the last window closes, or the status
-// given to halt_application.
+// its open event, then, while any window is open, the event loop. Returns the exit status: 0
+// when the last window closes, or the status given to halt_application.
 int run_application(Application& application, int argc, char** argv);
 
 // Ends the program with `status`: at once when the event loop runs, else as soon as the current
