@@ -92,19 +92,24 @@ void BM_OpenAndPaintStep2(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndPaintStep2)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
-// This program run in the child mode `flag` for sex class `sex`: the numbers that it printed,
-// none when it failed.
-QList<qint64> run_child(const char* flag, long sex) {
+// This program run in the child mode `flag` for the benchmark's sex class: the `count` numbers
+// that it printed, or none, the benchmark skipped with an error, when it failed.
+QList<qint64> run_child(benchmark::State& state, const char* flag, qsizetype count) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(flag), QString::number(sex)});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        return {};
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(flag), QString::number(state.range(0))});
     QList<qint64> numbers;
-    for (const QByteArray& word : child.readAllStandardOutput().simplified().split(' ')) {
-        bool parsed = false;
-        numbers << word.toLongLong(&parsed);
-        if (!parsed)
-            return {};
+    if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) {
+        for (const QByteArray& word : child.readAllStandardOutput().simplified().split(' ')) {
+            bool parsed = false;
+            numbers << word.toLongLong(&parsed);
+            if (!parsed)
+                numbers.clear();
+        }
+    }
+    if (numbers.size() != count) {
+        state.SkipWithError("the child run failed");
+        return {};
     }
     return numbers;
 }
@@ -113,11 +118,9 @@ QList<qint64> run_child(const char* flag, long sex) {
 // iteration starts this program in its child mode and takes the time that it prints.
 void BM_FirstOpenAndPaintStep2(benchmark::State& state) {
     for (auto _ : state) {
-        const QList<qint64> nanoseconds = run_child(kFirstOpenFlag, state.range(0));
-        if (nanoseconds.size() != 1) {
-            state.SkipWithError("the child run failed");
+        const QList<qint64> nanoseconds = run_child(state, kFirstOpenFlag, 1);
+        if (nanoseconds.isEmpty())
             break;
-        }
         state.SetIterationTime(double(nanoseconds[0]) * 1e-9);
     }
 }
@@ -129,11 +132,9 @@ BENCHMARK(BM_FirstOpenAndPaintStep2)->Arg(1)->Iterations(20)->UseManualTime()->U
 // growth between them (want well under 1 MiB). The time is that of the whole child run.
 void BM_Step2OpensResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
-        const QList<qint64> bytes = run_child(kOpensMemoryFlag, state.range(0));
-        if (bytes.size() != 2) {
-            state.SkipWithError("the child run failed");
+        const QList<qint64> bytes = run_child(state, kOpensMemoryFlag, 2);
+        if (bytes.isEmpty())
             break;
-        }
         state.counters["rss_after_10_kib"] = double(bytes[0]) / 1024;
         state.counters["rss_after_400_kib"] = double(bytes[1]) / 1024;
         state.counters["rss_growth_kib"] = double(bytes[1] - bytes[0]) / 1024;

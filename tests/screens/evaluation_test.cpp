@@ -210,21 +210,21 @@ TEST_F(EvaluationTest, EachOpenReadsEachOfItsPicturesOnce) {
         }
         return named;
     };
-    std::size_t before = picture_file_reads();
-    click(*step1()->p_8);
-    ASSERT_NE(step2(), nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(pictures(*step2()).size(), 9);
-    EXPECT_EQ(picture_file_reads() - before, std::size_t(pictures(*step2()).size())) << "step 2";
-    for (Picture* p : pictures(*step2()))
-        EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
-
-    before = picture_file_reads();
-    click(*step2()->p_8);
-    ASSERT_NE(step1(), nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_GE(pictures(*step1()).size(), 9);
-    EXPECT_EQ(picture_file_reads() - before, std::size_t(pictures(*step1()).size())) << "step 1";
-    for (Picture* p : pictures(*step1()))
-        EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
+    // Clicks `button`, which opens `screen`; its pictures, each read once and shown.
+    const auto expectOpenReadsOnce = [&pictures](Picture& button, const auto& screen, const char* name) {
+        SCOPED_TRACE(name);
+        const std::size_t before = picture_file_reads();
+        click(button);
+        ASSERT_NE(screen(), nullptr);
+        QCoreApplication::processEvents();
+        const QList<Picture*> named = pictures(*screen());
+        EXPECT_GE(named.size(), 9);
+        EXPECT_EQ(picture_file_reads() - before, std::size_t(named.size()));
+        for (Picture* p : named)
+            EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
+    };
+    expectOpenReadsOnce(
+        *step1()->p_8, [this] { return step2(); }, "step 2");
+    expectOpenReadsOnce(
+        *step2()->p_8, [this] { return step1(); }, "step 1");
 }
