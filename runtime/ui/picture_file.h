@@ -14,7 +14,7 @@ namespace vok {
 // The decoded image of a file: decoded once and read again only when the file's modification
 // time or size changes. A file that cannot be read gives a null pixmap.
 QPixmap read_picture_file(const QString& path);
-// How many times read_picture_file has been called in this process (for tests and benchmarks).
+// How many times read_picture_file has been called in this process (for tests).
 std::size_t picture_file_reads();
 
 // `image` stretched to `size` by the same drawPixmap(QRect(QPoint(), size), image) as a paint

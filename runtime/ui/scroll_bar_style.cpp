@@ -1,7 +1,5 @@
 #include "scroll_bar_style.h"
 
-#include <algorithm>
-
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
@@ -13,6 +11,8 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace vok {
 namespace {
