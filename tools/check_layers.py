@@ -49,14 +49,18 @@ LIBRARIES = {
     "tests/shell": (["tests/shell"], ["vok_shell", "vok_screens", "vok_report",
                                       "vok_test_support", "tests/runtime", "tests/tools"]),
     "tests/tools": (["tests/tools"], ["vok_test_run_folder"]),
-    # bench/*/CMakeLists.txt (bench/support is headers only)
+    # bench/*/CMakeLists.txt (bench/support is headers only; the main of the widget benchmarks
+    # needs the application object of the shell)
     "bench/support": (["bench/support"], []),
-    "bench/dw": (["bench/dw"], ["vok_dw", "vok_shell", "vok_screens", "vok_report", "bench/support"]),
+    "bench/qt_benchmark_main": (["bench/support/qt_benchmark_main"], ["vok_shell"]),
+    "bench/dw": (["bench/dw"], ["vok_dw", "vok_shell", "vok_screens", "vok_report", "bench/support",
+                                "bench/qt_benchmark_main"]),
     "bench/model": (["bench/model"], ["vok_model", "bench/support"]),
     "bench/report": (["bench/report"], ["vok_report", "vok_screens", "vok_shell",
-                                        "bench/support"]),
-    "bench/screens": (["bench/screens"], ["vok_shell", "vok_screens", "bench/support"]),
-    "bench/startup": (["bench/startup"], ["vok_settings", "vok_virtual_display"]),
+                                        "bench/support", "bench/qt_benchmark_main"]),
+    "bench/screens": (["bench/screens"], ["vok_shell", "vok_screens", "bench/support",
+                                          "bench/qt_benchmark_main"]),
+    "bench/startup": (["bench/startup"], ["vok_settings", "vok_virtual_display", "bench/support"]),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

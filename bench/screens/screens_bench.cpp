@@ -1,4 +1,5 @@
 #include "bench/support/qt_benchmark_main.h"
+#include "bench/support/resident_memory.h"
 #include "runtime/ui/window_registry.h"
 #include "screens/registration.h"
 #include "screens/trait_globals.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,12 +20,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include <malloc.h>
+
 using namespace vok;
 
 namespace {
 
-// The child mode: one open in a fresh process, its time printed in nanoseconds.
+// The child modes of this program, each run in a fresh process with a sex class as argument: one
+// open, its time printed in nanoseconds; the opens of the memory check, the resident memory after
+// kEarlyOpens and after kLateOpens printed in bytes.
 constexpr const char* kFirstOpenFlag = "--first-open";
+constexpr const char* kOpensMemoryFlag = "--opens-memory";
+constexpr int kEarlyOpens = 10;
+constexpr int kLateOpens = 400;
 
 // A run folder with the images, as the current directory and gs_cur_dir.
 struct RunFolder {
@@ -45,14 +54,14 @@ void set_globals(long sex) {
     gs_sex = QString::number(sex);
 }
 
-// One open of the step 2 screen and one paint of its table; null when a picture or a figure is
-// missing.
+// One open of the step 2 screen and one paint of the whole screen (its pictures, the table and
+// its scroll bars); null when a picture or a figure is missing.
 w_step_2* open_and_paint() {
     auto* screen = dynamic_cast<w_step_2*>(open_window("w_step_2"));
     if (!screen->p_2->hasImage() || screen->dw_1->getitemdecimal(1, "b9s2_3").isNull())
         return nullptr;
-    QImage image(screen->dw_1->size(), QImage::Format_ARGB32_Premultiplied);
-    screen->dw_1->render(&image);
+    QImage image(screen->widget()->size(), QImage::Format_ARGB32_Premultiplied);
+    screen->widget()->render(&image);
     benchmark::DoNotOptimize(image.constBits());
     return screen;
 }
@@ -83,32 +92,57 @@ void BM_OpenAndPaintStep2(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndPaintStep2)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
+// This program run in the child mode `flag` for the benchmark's sex class: the `count` numbers
+// that it printed, or none, the benchmark skipped with an error, when it failed.
+QList<qint64> run_child(benchmark::State& state, const char* flag, qsizetype count) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(flag), QString::number(state.range(0))});
+    QList<qint64> numbers;
+    if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) {
+        for (const QByteArray& word : child.readAllStandardOutput().simplified().split(' ')) {
+            bool parsed = false;
+            numbers << word.toLongLong(&parsed);
+            if (!parsed)
+                numbers.clear();
+        }
+    }
+    if (numbers.size() != count) {
+        state.SkipWithError("the child run failed");
+        return {};
+    }
+    return numbers;
+}
+
 // The first open in a fresh process, pictures decoded and fonts loaded for the first time: each
 // iteration starts this program in its child mode and takes the time that it prints.
 void BM_FirstOpenAndPaintStep2(benchmark::State& state) {
     for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kFirstOpenFlag), QString::number(state.range(0))});
-        bool parsed = false;
-        const qint64 nanoseconds =
-            child.waitForFinished(-1) ? child.readAllStandardOutput().trimmed().toLongLong(&parsed) : 0;
-        if (!parsed || child.exitCode() != 0) {
-            state.SkipWithError("the child run failed");
+        const QList<qint64> nanoseconds = run_child(state, kFirstOpenFlag, 1);
+        if (nanoseconds.isEmpty())
             break;
-        }
-        state.SetIterationTime(double(nanoseconds) * 1e-9);
+        state.SetIterationTime(double(nanoseconds[0]) * 1e-9);
     }
 }
 BENCHMARK(BM_FirstOpenAndPaintStep2)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int first_open(int argc, char** argv, long sex) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    screens::register_screens();
-    RunFolder folder;
-    set_globals(sex);
+// The memory that opening step 2 again and again keeps, in a fresh process so that no earlier
+// benchmark has filled a cache: the resident memory after 10 opens and after 400 (each open with
+// its events processed, the expose that paints it among them, then closed and settled) and the
+// growth between them (want well under 1 MiB). The time is that of the whole child run.
+void BM_Step2OpensResidentMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        const QList<qint64> bytes = run_child(state, kOpensMemoryFlag, 2);
+        if (bytes.isEmpty())
+            break;
+        state.counters["rss_after_10_kib"] = double(bytes[0]) / 1024;
+        state.counters["rss_after_400_kib"] = double(bytes[1]) / 1024;
+        state.counters["rss_growth_kib"] = double(bytes[1] - bytes[0]) / 1024;
+    }
+}
+BENCHMARK(BM_Step2OpensResidentMemory)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int first_open() {
     QElapsedTimer timer;
     timer.start();
     w_step_2* screen = open_and_paint();
@@ -121,10 +155,46 @@ int first_open(int argc, char** argv, long sex) {
     return 0;
 }
 
+// The resident memory once the allocator has given back what it holds free: a freed window's
+// backing store (2.7 MB) may otherwise stay in the heap or not, from one run to the next.
+long resident_after_trim() {
+    malloc_trim(0);
+    return bench::resident_bytes();
+}
+
+int opens_memory() {
+    long early = 0;
+    for (int n = 1; n <= kLateOpens; ++n) {
+        Window* screen = open_window("w_step_2");
+        settle();
+        if (!screen)
+            return 1;
+        close_window(screen);
+        settle();
+        if (n == kEarlyOpens)
+            early = resident_after_trim();
+    }
+    std::printf("%ld %ld\n", early, resident_after_trim());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], kFirstOpenFlag) == 0)
-        return first_open(argc, argv, std::atol(argv[2]));
+    struct ChildMode {
+        const char* flag;
+        int (*run)();
+    };
+    for (const ChildMode mode :
+         {ChildMode{kFirstOpenFlag, first_open}, ChildMode{kOpensMemoryFlag, opens_memory}}) {
+        if (argc == 3 && std::strcmp(argv[1], mode.flag) == 0) {
+            const long sex = std::atol(argv[2]);
+            BenchmarkApplication app(argc, argv);
+            screens::register_screens();
+            RunFolder folder;
+            set_globals(sex);
+            return mode.run();
+        }
+    }
     return vok::run_qt_benchmarks(argc, argv, [] { screens::register_screens(); });
 }

@@ -1,7 +1,8 @@
 #include "child_process.h"
 
+#include "bench/support/resident_memory.h"
+
 #include <fcntl.h>
-#include <fstream>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -51,17 +52,7 @@ ChildProcess::~ChildProcess() {
 }
 
 long ChildProcess::residentBytes() const {
-    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
+    return resident_bytes(m_pid);
 }
 
 int ChildProcess::wait() {

@@ -26,11 +26,15 @@ RunState& state() {
 
 Application::~Application() = default;
 
-int run_application(Application& application, int argc, char** argv) {
+void install_application_setup(const Application& application) {
     install_font_substitutions();
     if (application.faceColor().isValid())
         install_system_colors(application.faceColor());
     install_qt_translations();
+}
+
+int run_application(Application& application, int argc, char** argv) {
+    install_application_setup(application);
     QApplication::setQuitOnLastWindowClosed(false);
     set_last_window_closed_handler([] {
         if (state().looping)

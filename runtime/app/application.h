@@ -28,9 +28,14 @@ private:
     QColor m_faceColor;
 };
 
-// Runs `application` in the QApplication that exists: its open event, then, while any window is
-// open, the event loop. Returns the exit status: 0 when the last window closes, or the status
-// given to halt_application.
+// The program's set-up in the QApplication that exists, as run_application makes it: the font
+// substitutions, the colour scheme of the application's face colour and Qt's own Korean texts.
+// A program that shows the application's windows without running it (a benchmark) calls this.
+void install_application_setup(const Application& application);
+
+// Runs `application` in the QApplication that exists: its set-up (install_application_setup),
+// its open event, then, while any window is open, the event loop. Returns the exit status: 0
+// when the last window closes, or the status given to halt_application.
 int run_application(Application& application, int argc, char** argv);
 
 // Ends the program with `status`: at once when the event loop runs, else as soon as the current

@@ -3,6 +3,7 @@
 #include "picture_file.h"
 #include "runtime/core/local_path.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -15,20 +16,74 @@ Picture::Picture() {
 
 void Picture::setpicturename(const QString& name) {
     m_pictureName = name;
-    m_image = read_picture_file(local_path(name));
+    const QString file = local_path(name);
+    m_unreadFile = file.isEmpty() || !QDir::isRelativePath(file) ? file : QDir::currentPath() + u'/' + file;
+    m_image = QPixmap();
     m_stretched = QPixmap();
+    if (isVisible())
+        readFile();
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::setoriginalsize(bool on) {
+    m_originalSize = on;
+    updateOpaque();
+    update();
+}
+
+bool Picture::hasImage() {
+    readFile();
+    return !m_image.isNull();
+}
+
+void Picture::readFile() {
+    if (m_unreadFile.isEmpty())
+        return;
+    m_image = read_picture_file(m_unreadFile);
+    m_unreadFile.clear();
+    updateOpaque();
+}
+
+bool Picture::coversControl() const {
+    if (m_image.isNull() || m_image.hasAlphaChannel())
+        return false;
+    const QSizeF own = m_image.deviceIndependentSize();
+    return !m_originalSize || (own.width() >= width() && own.height() >= height());
+}
+
+void Picture::updateOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent, coversControl());
+}
+
+// The file is read when the picture first shows; a press that began before the window was shown
+// clicks nothing.
+void Picture::showEvent(QShowEvent* event) {
+    readFile();
+    m_pressed = false;
+    QWidget::showEvent(event);
+}
+
+void Picture::resizeEvent(QResizeEvent*) {
+    updateOpaque();
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+    readFile();
     QPainter painter(this);
     if (!m_image.isNull()) {
-        if (m_originalSize)
-            painter.drawPixmap(QPoint(0, 0), m_image);
-        else if (m_image.size() == size() || devicePixelRatioF() != 1.0)
-            painter.drawPixmap(rect(), m_image);
-        else
-            painter.drawPixmap(QPoint(0, 0), stretched());
+        // One rectangle of the region at a time: Qt copies a picture clipped to a rectangle row
+        // by row, but blends it span by span, on its thread pool, in a region that the opaque
+        // controls in front of it cut into.
+        for (const QRect& part : event->region()) {
+            painter.setClipRect(part);
+            if (m_originalSize)
+                painter.drawPixmap(QPoint(0, 0), m_image);
+            else if (m_image.size() == size() || devicePixelRatioF() != 1.0)
+                painter.drawPixmap(rect(), m_image);
+            else
+                painter.drawPixmap(QPoint(0, 0), stretched());
+        }
+        painter.setClipping(false);
     }
     if (m_focusRectangle && hasFocus()) {
         QStyleOptionFocusRect option;
@@ -52,12 +107,6 @@ void Picture::mousePressEvent(QMouseEvent* event) {
 // under the pointer before this one opened.
 void Picture::mouseDoubleClickEvent(QMouseEvent*) {
     m_pressed = false;
-}
-
-// A press that began before the window was shown clicks nothing.
-void Picture::showEvent(QShowEvent* event) {
-    m_pressed = false;
-    QWidget::showEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,16 +2,18 @@
 
 #include <QCache>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+
+#include <sys/stat.h>
 
 namespace vok {
 
 namespace {
 
 struct DecodedFile {
-    QDateTime modified;
+    qint64 modifiedNs = 0;
     qint64 size = 0;
     QPixmap pixmap;
 };
@@ -36,6 +38,8 @@ QCache<QString, QPixmap>& stretches() {
     return cache;
 }
 
+std::size_t g_reads = 0;
+
 qsizetype cost_kib(const QPixmap& pixmap) {
     const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * ((pixmap.depth() + 7) / 8);
     return qsizetype(bytes / 1024 + 1);
@@ -44,23 +48,31 @@ qsizetype cost_kib(const QPixmap& pixmap) {
 } // namespace
 
 QPixmap read_picture_file(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    ++g_reads;
+    const QString key =
+        QDir::cleanPath(QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path);
+    // One stat for what the cache checks (QFileInfo takes the time in local time, a time zone
+    // look-up on every call).
+    struct stat status {};
+    if (::stat(QFile::encodeName(key).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
-    const QString key = info.absoluteFilePath();
-    const QDateTime modified = info.lastModified();
-    const qint64 size = info.size();
+    const qint64 modifiedNs = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    const qint64 size = status.st_size;
     auto& cache = decoded_files();
     if (const DecodedFile* known = cache.object(key);
-        known && known->modified == modified && known->size == size)
+        known && known->modifiedNs == modifiedNs && known->size == size)
         return known->pixmap;
     QPixmap pixmap(key);
     if (pixmap.isNull()) {
         cache.remove(key);
         return {};
     }
-    cache.insert(key, new DecodedFile{modified, size, pixmap}, cost_kib(pixmap));
+    cache.insert(key, new DecodedFile{modifiedNs, size, pixmap}, cost_kib(pixmap));
     return pixmap;
+}
+
+std::size_t picture_file_reads() {
+    return g_reads;
 }
 
 QPixmap stretched_picture(const QPixmap& image, QSize size) {

@@ -2,7 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
@@ -10,19 +12,35 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace vok {
 namespace {
 
-// What a scroll bar's picture depends on, as a key of the pixmap cache.
+// What a scroll bar's picture depends on, as a key of the pixmap cache: its size, state and
+// range, the pixel ratio that it is drawn at, and the colours of its palette's current group by
+// value (each window of the program has a palette object of its own, with the same colours).
 QString bar_key(const QStyleOptionSlider& bar, qreal pixelRatio) {
     QString key = QStringLiteral("vok_scroll_bar");
     for (qint64 part :
          {qint64(bar.rect.width()), qint64(bar.rect.height()), qint64(bar.orientation), qint64(bar.minimum),
           qint64(bar.maximum), qint64(bar.sliderPosition), qint64(bar.sliderValue), qint64(bar.pageStep),
           qint64(bar.upsideDown), qint64(bar.direction), qint64(bar.state), qint64(bar.subControls),
-          qint64(bar.activeSubControls), qint64(bar.palette.cacheKey()), qint64(pixelRatio * 1000)})
+          qint64(bar.activeSubControls), qint64(pixelRatio * 1000), qint64(bar.palette.currentColorGroup())})
         key += u'_' + QString::number(part);
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key += u'_' + QString::number(bar.palette.color(QPalette::ColorRole(role)).rgba(), 16);
     return key;
+}
+
+// Whether every pixel of `image` is opaque.
+bool covers(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
 }
 
 // The application's style, with the thumb of a scroll bar painted over in a mid grey with a dark
@@ -46,15 +64,18 @@ public:
             painter->drawPixmap(bar->rect.topLeft(), picture);
             return;
         }
-        drawBar(control, option, painter, widget);
-        picture = QPixmap(bar->rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        onPicture.translate(-bar->rect.topLeft());
-        drawBar(control, option, &onPicture, widget);
-        onPicture.end();
+        QImage image(bar->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        onImage.translate(-bar->rect.topLeft());
+        drawBar(control, option, &onImage, widget);
+        onImage.end();
+        // A bar that covers its rectangle is kept without alpha: Qt copies it row by row instead
+        // of blending it span by span on its thread pool.
+        picture = QPixmap::fromImage(covers(image) ? image.convertToFormat(QImage::Format_RGB32) : image);
         QPixmapCache::insert(key, picture);
+        painter->drawPixmap(bar->rect.topLeft(), picture);
     }
 
 private:

@@ -173,6 +173,21 @@ TEST(Renderer, TheScrollBarThumbStandsOutFromItsTrack) {
     const QImage moved = bar->grab().toImage();
     EXPECT_NE(moved, image) << "a moved thumb is painted anew";
     EXPECT_EQ(bar->grab().toImage(), moved);
+    // other colours paint the bar anew; the same colours in a palette of its own (as every new
+    // window of the program has) give the same pixels
+    const QPalette colours = bar->palette();
+    QPalette other = colours;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        other.setColor(QPalette::ColorRole(role), QColor(40 + 8 * role, 60, 90));
+    bar->setPalette(other);
+    EXPECT_NE(bar->grab().toImage(), moved) << "other colours";
+    QPalette same;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            same.setColor(group, QPalette::ColorRole(role), colours.color(group, QPalette::ColorRole(role)));
+    ASSERT_NE(same.cacheKey(), colours.cacheKey());
+    bar->setPalette(same);
+    EXPECT_EQ(bar->grab().toImage(), moved) << "the same colours";
 }
 
 TEST(Renderer, PreviewShowsThePageOnAGreyBackdropAtItsZoom) {

@@ -103,4 +103,70 @@ TEST_F(PictureTest, AStretchIsDrawnAsBeforeAndFollowsResizeAndName) {
     EXPECT_NE(shown(picture), drawn_stretched(b, QSize(40, 9))) << "a file that cannot be read shows nothing";
 }
 
+// What shows through a picture: where its image covers the control, the image, even where a
+// control in front cuts into it; where it does not (an image of its own size smaller than the
+// control, transparent pixels), the parent behind it.
+TEST_F(PictureTest, WhatLiesBehindShowsWhereThePictureLeavesItUncovered) {
+    const auto saveFilled = [this](const QString& name, int side, const QColor& color) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(color);
+        image.setPixelColor(2, 2, Qt::transparent);
+        const QString path = m_dir.path() + "/" + name;
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QString small = save("small.png", 7, 5, 0, m_monday);
+    const QString large = save("large.png", 12, 6, 90, m_monday);
+    const QString holed = saveFilled("holed.png", 10, Qt::blue);
+    // The picture is 10 x 10; a control in front covers its right half, so every probe is in the
+    // left half.
+    const struct {
+        const char* name;
+        QString file;
+        bool originalSize;
+        QPoint probe;
+        bool behind; // the parent's colour shows there
+    } cases[] = {
+        {"own size, below the image", small, true, {2, 8}, true},
+        {"own size, on the image", small, true, {2, 2}, false},
+        {"own size, wider than the control", large, true, {2, 3}, false},
+        {"own size, lower than the control", large, true, {2, 8}, true},
+        {"stretched", small, false, {2, 8}, false},
+        {"a transparent pixel", holed, false, {2, 2}, true},
+        {"beside a transparent pixel", holed, false, {3, 2}, false},
+        {"no file", m_dir.path() + "/none.png", false, {2, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        parent.resize(40, 40);
+        parent.setAutoFillBackground(true);
+        QPalette red = parent.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(red);
+        Picture picture;
+        picture.setParent(&parent);
+        picture.setGeometry(0, 0, 10, 10);
+        picture.setoriginalsize(c.originalSize);
+        picture.setpicturename(c.file);
+        QWidget front(&parent);
+        front.setGeometry(5, 0, 5, 10);
+        front.setAutoFillBackground(true);
+        QPalette green = front.palette();
+        green.setColor(QPalette::Window, Qt::green);
+        front.setPalette(green);
+        picture.stackUnder(&front);
+        parent.show();
+        const QImage shown = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.pixelColor(7, 7), QColor(Qt::green)) << "the control in front";
+        if (c.behind) {
+            EXPECT_EQ(shown.pixelColor(c.probe), QColor(Qt::red));
+        } else {
+            const QImage alone = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_NE(shown.pixelColor(c.probe), QColor(Qt::red));
+            EXPECT_EQ(shown.pixel(c.probe), alone.pixel(c.probe));
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "screens_fixture.h"
 
 #include "results/cut_list.h"
+#include "runtime/ui/picture_file.h"
 #include "shell/switch_sheet.h"
 
 #include <functional>
@@ -196,4 +197,34 @@ TEST_F(EvaluationTest, AModelFailureIsARuntimeErrorAndKeepsTheCellsStoredBeforeI
               std::vector<std::string>(kResultCount - 3));
     click(*step2()->p_8);
     EXPECT_EQ(step1()->dw_1->getitemdecimal(1, "h").toString(), huge[7]) << "the trait comes back as typed";
+}
+
+// Each screen that opens reads the file of each of its pictures once: the design picture that
+// the open event replaces is never read, and showing and painting read nothing more.
+TEST_F(EvaluationTest, EachOpenReadsEachOfItsPicturesOnce) {
+    const auto pictures = [](const Window& screen) {
+        QList<Picture*> named;
+        for (QWidget* child : screen.widget()->findChildren<QWidget*>()) {
+            if (auto* p = dynamic_cast<Picture*>(child); p && !p->picturename().isEmpty())
+                named << p;
+        }
+        return named;
+    };
+    // Clicks `button`, which opens `screen`; its pictures, each read once and shown.
+    const auto expectOpenReadsOnce = [&pictures](Picture& button, const auto& screen, const char* name) {
+        SCOPED_TRACE(name);
+        const std::size_t before = picture_file_reads();
+        click(button);
+        ASSERT_NE(screen(), nullptr);
+        QCoreApplication::processEvents();
+        const QList<Picture*> named = pictures(*screen());
+        EXPECT_GE(named.size(), 9);
+        EXPECT_EQ(picture_file_reads() - before, std::size_t(named.size()));
+        for (Picture* p : named)
+            EXPECT_TRUE(p->hasImage()) << p->picturename().toStdString();
+    };
+    expectOpenReadsOnce(
+        *step1()->p_8, [this] { return step2(); }, "step 2");
+    expectOpenReadsOnce(
+        *step2()->p_8, [this] { return step1(); }, "step 1");
 }
