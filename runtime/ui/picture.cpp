@@ -17,7 +17,7 @@ Picture::Picture() {
 void Picture::setpicturename(const QString& name) {
     m_pictureName = name;
     const QString file = local_path(name);
-    m_unreadFile = file.isEmpty() || !QDir::isRelativePath(file) ? file : QDir::currentPath() + u'/' + file;
+    m_unreadFile = file.isEmpty() ? file : QDir::current().absoluteFilePath(file);
     m_image = QPixmap();
     m_stretched = QPixmap();
     if (isVisible())

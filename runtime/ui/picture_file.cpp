@@ -49,8 +49,7 @@ qsizetype cost_kib(const QPixmap& pixmap) {
 
 QPixmap read_picture_file(const QString& path) {
     ++g_reads;
-    const QString key =
-        QDir::cleanPath(QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path);
+    const QString key = QDir::cleanPath(QDir::current().absoluteFilePath(path));
     // One stat for what the cache checks (QFileInfo takes the time in local time, a time zone
     // look-up on every call).
     struct stat status {};
